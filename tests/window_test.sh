@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A real window under Xvfb: the game opens "Thalryn", shows the cleared black
+# frame, and Escape ends it with status 0 within five seconds.
+set -euo pipefail
+build=${1:?build directory}
+cd "$build"
+source "$(dirname "$0")/support/xvfb.sh"
+start_xvfb
+export SDL_AUDIODRIVER=dummy
+
+./thalryn > game.log 2>&1 &
+game=$!
+trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
+id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared" 
+sleep 0.5
+mkdir -p screenshots
+import -window "$id" screenshots/window_start.png
+size=$(identify -format '%wx%h' screenshots/window_start.png)
+[[ "$size" == "799x599" ]] || fail "window client area is $size, expected 799x599"
+
+brightest=$(convert screenshots/window_start.png -format '%[fx:maxima]' info:)
+[[ "$brightest" == "0" ]] || fail "the first frame is not black (brightest channel $brightest)"
+
+press "$id" Escape
+for _ in $(seq 50); do
+  kill -0 $game 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $game 2>/dev/null; then fail "the game did not end within 5 s of Escape"; fi
+wait $game && status=0 || status=$?
+[[ $status -eq 0 ]] || fail "the game exited with status $status"
+echo "window test passed"
