@@ -1,8 +1,74 @@
-// A minimal PNG writer: 8-bit RGB, stored (uncompressed) deflate blocks.
+// A small PNG writer for the programs and tests that save what they drew:
+// 8-bit RGB rows, top row first, in uncompressed deflate blocks.
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
-// rgb holds width * height * 3 bytes, top row first. False when the file
-// cannot be written.
-bool write_png(const char* path, int width, int height, const std::vector<uint8_t>& rgb);
+namespace testpng {
+
+inline uint32_t crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
+  crc = ~crc;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+inline void put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
+}
+
+inline void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& body) {
+  put32(out, uint32_t(body.size()));
+  std::vector<uint8_t> typed(type, type + 4);
+  typed.insert(typed.end(), body.begin(), body.end());
+  out.insert(out.end(), typed.begin(), typed.end());
+  put32(out, crc32(typed.data(), typed.size()));
+}
+
+// rgb holds width * height * 3 bytes, top row first.
+inline bool write_rgb(const std::string& path, int width, int height,
+                      const std::vector<uint8_t>& rgb) {
+  std::vector<uint8_t> raw;
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);  // no filter
+    raw.insert(raw.end(), rgb.begin() + size_t(y) * width * 3,
+               rgb.begin() + size_t(y + 1) * width * 3);
+  }
+  std::vector<uint8_t> z = {0x78, 0x01};
+  for (size_t at = 0; at < raw.size() || at == 0;) {
+    const size_t n = std::min<size_t>(65535, raw.size() - at);
+    z.push_back(at + n == raw.size() ? 1 : 0);
+    z.push_back(uint8_t(n));
+    z.push_back(uint8_t(n >> 8));
+    z.push_back(uint8_t(~n));
+    z.push_back(uint8_t(~n >> 8));
+    z.insert(z.end(), raw.begin() + at, raw.begin() + at + n);
+    at += n;
+    if (n == 0) break;
+  }
+  uint32_t a = 1, b = 0;
+  for (uint8_t byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  put32(z, (b << 16) | a);
+
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  put32(header, uint32_t(width));
+  put32(header, uint32_t(height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  chunk(out, "IHDR", header);
+  chunk(out, "IDAT", z);
+  chunk(out, "IEND", {});
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace testpng
