@@ -152,18 +152,31 @@ TEST_F(DSound, BuffersKeepTheFilesOwnFormat) {
   for (size_t i = 0; i < 100; ++i) ASSERT_NEAR(out[2 * i], (i / 4.0) / 128.0, 1e-6);
 }
 
-TEST_F(DSound, FileShorterThanItsDataChunkPlaysSilenceForTheMissingPart) {
-  WavLayout s;
-  s.samples.assign(100, 255);
-  s.declared_data = 4000;
-  const int id = DSound_Load_WAV(file("short.wav", s).c_str(), 224);
-  ASSERT_GE(id, 0);
-  EXPECT_EQ(sound_fx[id].data_size, 4000);
-  ASSERT_EQ(DSound_Set_Freq(id, plat::kMixRate), 1);
-  DSound_Play(id, 0, 0, 0, 0);
+// A file shorter than its data chunk declares loads the samples it has: the
+// buffer is sized by them, never by the claim (a 48-byte file claiming 256 MiB
+// once made us allocate all of it).
+TEST_F(DSound, FileShorterThanItsDataChunkHoldsWhatIsThere) {
+  const struct {
+    uint32_t declared;
+    size_t present;
+  } cases[] = {{4000, 100}, {0x0FFFFFFF, 4}, {0xFFFFFFFF, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.declared);
+    WavLayout s;
+    s.samples.assign(c.present, 255);
+    s.declared_data = c.declared;
+    const int id = DSound_Load_WAV(file("short.wav", s).c_str(), 224);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(sound_fx[id].data_size, static_cast<int32_t>(c.present));
+    EXPECT_EQ(plat::buffer_info(sound_fx[id].sound_buffer).bytes, c.present);
+  }
+  // The 100 samples play, then the sound ends.
+  ASSERT_EQ(DSound_Set_Freq(0, plat::kMixRate), 1);
+  DSound_Play(0, 0, 0, 0, 0);
   const std::vector<float> out = render(300);
   EXPECT_NEAR(out[2 * 50], 127 / 128.0, 1e-6);
   for (size_t i = 101; i < 300; ++i) ASSERT_EQ(out[2 * i], 0.0f) << i;
+  EXPECT_EQ(DSound_Status_Sound(0) & plat::DSBSTATUS_PLAYING, 0);
 }
 
 TEST_F(DSound, DeleteFreesTheBufferButKeepsTheSlot) {
