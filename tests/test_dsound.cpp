@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sound/dsound.h"
+#include "sound/wav_reader.h"
 #include "tests/wav_bytes.h"
 
 namespace {
@@ -119,6 +120,29 @@ TEST_F(DSound, FormatChunkOfSixteenOrEighteenBytesAndOneAfterAnotherChunk) {
   s.chunk_before_fmt = "LIST";
   s.samples.assign(10, 128);
   EXPECT_GE(DSound_Load_WAV(file("list.wav", s).c_str(), 0), 0);
+}
+
+// The format record is read only as far as its chunk goes: nothing of the
+// chunk after it leaks in, and a chunk too short for the PCM fields is no
+// PCM format.
+TEST(WavReader, ReadsTheFormatNoFurtherThanItsChunk) {
+  const struct {
+    uint32_t fmt_size, declared;
+    int result;
+  } cases[] = {{16, 0, 1}, {18, 0, 1}, {16, 14, 0}, {16, 8, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fmt_size) + " bytes declared as " + std::to_string(c.declared));
+    WavLayout s;
+    s.fmt_size = c.fmt_size;
+    s.fmt_declared = c.declared;
+    s.samples.assign(10, 128);
+    const std::vector<uint8_t> bytes = wav_bytes(s);
+    plat::MmioFile* f = plat::mmio_open_memory(bytes.data(), bytes.size());
+    WAV_CONTENTS_TYP wav{};
+    EXPECT_EQ(Read_WAV(f, &wav), c.result);
+    plat::mmio_close(f, 0);
+    if (c.result) EXPECT_EQ(wav.format.extra_size, 0) << "not taken from the data chunk's id";
+  }
 }
 
 // Each file plays in its own format: a 22,050 Hz 16-bit stereo ramp comes out
