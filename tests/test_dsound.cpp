@@ -141,7 +141,9 @@ TEST(WavReader, ReadsTheFormatNoFurtherThanItsChunk) {
     WAV_CONTENTS_TYP wav{};
     EXPECT_EQ(Read_WAV(f, &wav), c.result);
     plat::mmio_close(f, 0);
-    if (c.result) EXPECT_EQ(wav.format.extra_size, 0) << "not taken from the data chunk's id";
+    if (c.result) {
+      EXPECT_EQ(wav.format.extra_size, 0) << "not taken from the data chunk's id";
+    }
   }
 }
 
