@@ -17,8 +17,7 @@
 
 namespace {
 
-// Larger than any picture the bitmap reader takes.
-constexpr size_t kMaxPictureBytes = size_t(1) << 28;
+constexpr size_t kHeaderBytes = 54;  // file header and plain info header
 
 std::string joined(const std::vector<std::string>& dirs) {
   std::string out;
@@ -49,12 +48,14 @@ std::string unreadable(int error) { return std::string("unreadable: ") + std::st
 std::string picture_problem(const std::string& path, const sprite_entry& e) {
   std::vector<uint8_t> bytes;
   int error = 0;
-  if (!plat::read_file_bytes(path.c_str(), kMaxPictureBytes, &bytes, &error))
+  if (!plat::read_file_bytes(path.c_str(), MAX_BITMAP_FILE_BYTES, &bytes, &error))
     return error == EFBIG ? "too large for a picture" : unreadable(error);
   BITMAP_FILE_TAG bitmap{};
   const int loaded = Load_Bitmap_Bytes(&bitmap, bytes.data(), bytes.size());
   Unload_Bitmap_File(&bitmap);
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return "not a bitmap file";
+  if (bytes.size() < kHeaderBytes)
+    return "truncated: " + std::to_string(bytes.size()) + " bytes, shorter than its headers";
   if (!loaded) return "a kind of bitmap file the game cannot read";
   // Frames are copied two bytes a pixel: 8-bit pictures would come out wrong.
   const int bits = bytes[28] | bytes[29] << 8;
@@ -64,7 +65,7 @@ std::string picture_problem(const std::string& path, const sprite_entry& e) {
   const BITMAP_INFO_HEADER& info = bitmap.info_header;  // height made positive
   const size_t width = size_t(info.biWidth), height = size_t(info.biHeight);
   const size_t stride = (width * bits + 31) / 32 * 4;
-  const size_t pixels_at = std::max<size_t>(bitmap.file_header.bfOffBits, 54);
+  const size_t pixels_at = std::max<size_t>(bitmap.file_header.bfOffBits, kHeaderBytes);
   const size_t needed = pixels_at + stride * (height - 1) + width * (bits / 8);
   if (bytes.size() < needed)
     return "truncated: " + std::to_string(bytes.size()) + " bytes, needs " + std::to_string(needed);
@@ -83,7 +84,7 @@ std::string picture_problem(const std::string& path, const sprite_entry& e) {
 std::string sound_problem(const std::string& path) {
   std::vector<uint8_t> bytes;
   int error = 0;
-  if (!plat::read_file_bytes(path.c_str(), size_t(1) << 28, &bytes, &error))
+  if (!plat::read_file_bytes(path.c_str(), plat::MMIO_MAX_FILE_BYTES, &bytes, &error))
     return error == EFBIG ? "too large for a sound" : unreadable(error);
   plat::MmioFile* file = plat::mmio_open_memory(bytes.data(), bytes.size());
   WAV_CONTENTS_TYP wav{};

@@ -16,9 +16,6 @@ namespace {
 
 constexpr uint32_t kRiff = make_fourcc('R', 'I', 'F', 'F');
 constexpr uint32_t kList = make_fourcc('L', 'I', 'S', 'T');
-// No sound buffer can hold more (the largest is 256 MiB); a larger file is
-// refused before it is read.
-constexpr size_t kMaxFileBytes = size_t(1) << 28;
 
 bool read_u32(MmioFile* file, size_t limit, uint32_t* out) {
   if (file->pos > limit || limit - file->pos < 4) return false;
@@ -33,7 +30,7 @@ bool read_u32(MmioFile* file, size_t limit, uint32_t* out) {
 
 MmioFile* mmio_open(const char* filename, uint32_t) {
   auto* file = new MmioFile;
-  if (!read_file_bytes(filename, kMaxFileBytes, &file->bytes)) {
+  if (!read_file_bytes(filename, MMIO_MAX_FILE_BYTES, &file->bytes)) {
     delete file;
     return nullptr;
   }

@@ -30,8 +30,12 @@ constexpr uint32_t make_fourcc(char a, char b, char c, char d) {
          static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
 }
 
-// Null when the file can't be opened or read, or is larger than any sound
-// buffer could hold.
+// Largest file opened: no sound buffer holds more (256 MiB), so a larger
+// file is refused before it is read.
+constexpr size_t MMIO_MAX_FILE_BYTES = size_t(1) << 28;
+
+// Null when the file can't be opened or read, or is larger than
+// MMIO_MAX_FILE_BYTES.
 MmioFile* mmio_open(const char* filename, uint32_t flags);
 // Reads from a copy of the given bytes.
 MmioFile* mmio_open_memory(const void* data, size_t size);

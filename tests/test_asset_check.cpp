@@ -91,6 +91,13 @@ TEST_F(AssetCheck, ABrokenPictureIsOneLineAndStopsTheGame) {
        "TERRAINTEXTURES.BMP in " + dir_ + ": truncated: 354 bytes, needs 102234"},
       {"TERRAINTEXTURES.BMP", [&] { write("TERRAINTEXTURES.BMP", testbmp::build(two_cells)); },
        "TERRAINTEXTURES.BMP in " + dir_ + ": holds 2x1 cells of 64x64, needs 4x2"},
+      {"TERRAINTEXTURES.BMP",
+       [&] {
+         std::vector<uint8_t> headers = testbmp::build(cut_short);
+         headers.resize(40);
+         write("TERRAINTEXTURES.BMP", headers);
+       },
+       "TERRAINTEXTURES.BMP in " + dir_ + ": truncated: 40 bytes, shorter than its headers"},
       {"VICTORY.BMP",
        [&] {
          write("VICTORY.BMP", {'h', 'e', 'l', 'l', 'o'});
