@@ -1,7 +1,6 @@
 // The game's start-up check of its files: a copy of the generated pictures
 // and sounds with one thing broken at a time, and the line it must print.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "game/sprites.h"
 #include "platform/text.h"
 #include "tests/bmp_builder.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -23,16 +23,11 @@ namespace {
 class AssetCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/thalryn_assets_XXXXXX";
-    dir_ = mkdtemp(pattern);
     // The tests run in the build directory, next to the generated files.
     for (const sprite_entry& e : sprite_table) fs::copy_file(e.file, dir_ + "/" + e.file);
     for (const sound_entry& e : sound_table) fs::copy_file(e.file, dir_ + "/" + e.file);
   }
-  void TearDown() override {
-    plat::set_text_font_dirs({});
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { plat::set_text_font_dirs({}); }
 
   std::string path(const std::string& file) const { return dir_ + "/" + file; }
   void write(const std::string& file, const std::vector<uint8_t>& bytes) {
@@ -53,7 +48,8 @@ class AssetCheck : public ::testing::Test {
     return text;
   }
 
-  std::string dir_;
+  TempDir temp_;
+  const std::string dir_ = temp_.path;
 };
 
 TEST_F(AssetCheck, TheGeneratedFilesPass) {

@@ -1,7 +1,6 @@
 // Whole-file reads, and the caps that keep the readers built on them from
 // taking in whatever size a file has.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "platform/file_bytes.h"
 #include "platform/midi_file.h"
 #include "platform/mmio.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,18 +20,14 @@ namespace {
 
 class FileBytes : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/thalryn_bytes_XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string file_of(const std::string& name, size_t size) {
     const std::string path = dir_ + "/" + name;
     std::ofstream out(path, std::ios::binary);
     for (size_t i = 0; i < size; ++i) out.put(char(i * 7));
     return path;
   }
-  std::string dir_;
+  TempDir temp_;
+  const std::string dir_ = temp_.path;
 };
 
 TEST_F(FileBytes, ReadsWholeFilesUpToTheCapAndSaysWhyNot) {
