@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The feedback layer in a real window under Xvfb: framed panels and the help
+# hint at the start, F1's help and any key closing it, Space walking the
+# cursor to each hero in turn while they defend, the enemy phase played back
+# with its pictures changing over more than a second, a forecast with its
+# warning, and Tab giving back the game's own picture. The screenshots stay
+# in <build>/screenshots/feedback_*.png.
+set -euo pipefail
+build=${1:?build directory}
+cd "$build"
+source "$(dirname "$0")/support/xvfb.sh"
+start_xvfb
+export SDL_AUDIODRIVER=dummy
+shots=screenshots
+mkdir -p "$shots"
+rm -f "$shots"/feedback_*.png
+
+./thalryn > game.log 2>&1 &
+game=$!
+trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
+id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
+
+shot() { import -window "$id" "$shots/$1"; }
+# Pixels of a region (WxH+X+Y) of a screenshot whose colour passes an awk
+# test on r, g and b.
+count() {
+  convert "$shots/$1" -crop "$2" +repage -depth 8 txt:- |
+    awk -v test="$3" '
+    function hex(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
+    NR > 1 && match($0, /#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/) {
+      h = toupper(substr($0, RSTART + 1, 6))
+      r = hex(substr(h, 1, 2)); g = hex(substr(h, 3, 2)); b = hex(substr(h, 5, 2))
+      if ((test == "gold" && r >= 230 && g >= 180 && g <= 225 && b >= 60 && b <= 120) ||
+          (test == "red" && r >= 230 && g >= 70 && g <= 115 && b >= 50 && b <= 100) ||
+          (test == "orange" && r >= 230 && g >= 130 && g <= 170 && b >= 40 && b <= 80) ||
+          (test == "lit" && r + g + b > 0)) n++
+    } END { print n + 0 }'
+}
+status=0
+check() {
+  if eval "$2"; then echo "ok: $1"; else echo "FAIL: $1"; status=1; fi
+}
+
+# The first frames follow the game's start-up.
+for _ in $(seq 50); do
+  sleep 0.1
+  shot feedback_start.png
+  [[ $(count feedback_start.png 200x100+300+300 lit) -gt 1000 ]] && break
+done
+sleep 0.3
+shot feedback_start.png
+strip_spot=60x15+280+575  # inside the unit panel, where no text reaches
+check "panels behind the texts" "[ \$(count feedback_start.png $strip_spot lit) -eq 900 ]"
+check "the F1 hint in the first turn" "[ \$(count feedback_start.png 70x18+724+574 gold) -gt 20 ]"
+
+press "$id" F1
+sleep 0.2
+shot feedback_help.png
+check "F1 shows the help" "[ \$(count feedback_help.png 200x40+300+40 gold) -gt 200 ]"
+press "$id" Left  # any key: on column 1 it moves nothing
+sleep 0.2
+shot feedback_help_closed.png
+check "any key closes the help" "[ \$(count feedback_help_closed.png 200x40+300+40 gold) -eq 0 ]"
+
+# Space to each hero, who defends: Enter, Down, Down, Enter.
+for hero in Zuroru Sabra Baldur; do
+  press "$id" space
+  press "$id" Return
+  press "$id" Down
+  press "$id" Down
+  press "$id" Return
+done
+# The next frame runs the enemy phase; watch its playback for five seconds.
+# The opening banner has red edges, the closing one gold edges (y 197-198).
+start=$(date +%s%N)
+taken=()
+for n in $(seq -w 0 40); do
+  now=$(( ($(date +%s%N) - start) / 1000000 ))
+  [[ $now -gt 4000 ]] && break
+  shot "feedback_playback_$n.png"
+  taken+=("$now:feedback_playback_$n.png")
+done
+playback=()
+for entry in "${taken[@]}"; do
+  name=${entry#*:}
+  [[ $(count "$name" 300x2+250+197 red) -gt 200 ]] && playback+=("${entry%%:*}:enemy:$name")
+  [[ $(count "$name" 300x2+250+197 gold) -gt 200 ]] && playback+=("${entry%%:*}:yours:$name")
+done
+echo "playback pictures: ${playback[*]:-none}"
+first_enemy=$(printf '%s\n' "${playback[@]:-}" | awk -F: '$2 == "enemy" { print $1; exit }')
+last_yours=$(printf '%s\n' "${playback[@]:-}" | awk -F: '$2 == "yours" { t = $1 } END { print t }')
+check "the playback opens with the enemy phase banner" "[ -n \"$first_enemy\" ]"
+check "and closes with the player's banner" "[ -n \"$last_yours\" ]"
+check "over more than a second" "[ -n \"$first_enemy\" ] && [ -n \"$last_yours\" ] && [ \$(( ${last_yours:-0} - ${first_enemy:-0} )) -ge 1000 ]"
+shot feedback_after_playback.png
+check "no banner once it is over" "[ \$(count feedback_after_playback.png 300x2+250+197 red) -lt 50 ] && [ \$(count feedback_after_playback.png 300x2+250+197 gold) -lt 50 ]"
+
+# Sabra steps down next to Zuroru; Zuroru aims his attack at her.
+press "$id" space  # from Baldur round to Zuroru
+press "$id" space  # Sabra
+press "$id" Return
+press "$id" Return  # Move
+press "$id" Down
+press "$id" Return  # onto (3, 2)
+press "$id" space  # Baldur
+press "$id" space  # Zuroru
+press "$id" Return
+press "$id" Down
+press "$id" Return  # Attack
+press "$id" Right   # on Sabra
+sleep 0.2
+shot feedback_forecast.png
+check "a forecast in the terrain panel" "[ \$(count feedback_forecast.png 270x20+446+542 gold) -gt 30 ]"
+check "with a warning on a fellow hero" "[ \$(count feedback_forecast.png 270x20+446+572 orange) -gt 30 ]"
+press "$id" Down
+press "$id" Return  # not next to him: the order ends without a blow
+
+press "$id" Tab
+sleep 0.2
+shot feedback_off.png
+check "Tab gives back the game's own black strip" "[ \$(count feedback_off.png $strip_spot lit) -eq 0 ]"
+press "$id" Tab
+sleep 0.2
+shot feedback_on_again.png
+check "Tab brings the layer back" "[ \$(count feedback_on_again.png $strip_spot lit) -eq 900 ]"
+
+press "$id" Escape
+for _ in $(seq 50); do
+  kill -0 $game 2>/dev/null || break
+  sleep 0.1
+done
+check "Escape ends the game" "! kill -0 $game 2>/dev/null"
+exit $status
