@@ -4,7 +4,7 @@
 # cursor to each hero in turn while they defend, the enemy phase played back
 # with its pictures changing over more than a second, a forecast with its
 # warning, and Tab giving back the game's own picture. The screenshots stay
-# in <build>/screenshots/feedback_*.png.
+# in <build>/screenshots/xvfb_feedback_*.png.
 set -euo pipefail
 build=${1:?build directory}
 cd "$build"
@@ -13,7 +13,7 @@ start_xvfb
 export SDL_AUDIODRIVER=dummy
 shots=screenshots
 mkdir -p "$shots"
-rm -f "$shots"/feedback_*.png
+rm -f "$shots"/xvfb_feedback_*.png
 
 ./thalryn > game.log 2>&1 &
 game=$!
@@ -44,23 +44,23 @@ check() {
 # The first frames follow the game's start-up.
 for _ in $(seq 50); do
   sleep 0.1
-  shot feedback_start.png
-  [[ $(count feedback_start.png 200x100+300+300 lit) -gt 1000 ]] && break
+  shot xvfb_feedback_start.png
+  [[ $(count xvfb_feedback_start.png 200x100+300+300 lit) -gt 1000 ]] && break
 done
 sleep 0.3
-shot feedback_start.png
+shot xvfb_feedback_start.png
 strip_spot=60x15+280+575  # inside the unit panel, where no text reaches
-check "panels behind the texts" "[ \$(count feedback_start.png $strip_spot lit) -eq 900 ]"
-check "the F1 hint in the first turn" "[ \$(count feedback_start.png 70x18+724+574 gold) -gt 20 ]"
+check "panels behind the texts" "[ \$(count xvfb_feedback_start.png $strip_spot lit) -eq 900 ]"
+check "the F1 hint in the first turn" "[ \$(count xvfb_feedback_start.png 70x18+724+574 gold) -gt 20 ]"
 
 press "$id" F1
 sleep 0.2
-shot feedback_help.png
-check "F1 shows the help" "[ \$(count feedback_help.png 200x40+300+40 gold) -gt 200 ]"
+shot xvfb_feedback_help.png
+check "F1 shows the help" "[ \$(count xvfb_feedback_help.png 200x40+300+40 gold) -gt 200 ]"
 press "$id" Left  # any key: on column 1 it moves nothing
 sleep 0.2
-shot feedback_help_closed.png
-check "any key closes the help" "[ \$(count feedback_help_closed.png 200x40+300+40 gold) -eq 0 ]"
+shot xvfb_feedback_help_closed.png
+check "any key closes the help" "[ \$(count xvfb_feedback_help_closed.png 200x40+300+40 gold) -eq 0 ]"
 
 # Space to each hero, who defends: Enter, Down, Down, Enter.
 for hero in Zuroru Sabra Baldur; do
@@ -77,8 +77,8 @@ taken=()
 for n in $(seq -w 0 40); do
   now=$(( ($(date +%s%N) - start) / 1000000 ))
   [[ $now -gt 4000 ]] && break
-  shot "feedback_playback_$n.png"
-  taken+=("$now:feedback_playback_$n.png")
+  shot "xvfb_feedback_playback_$n.png"
+  taken+=("$now:xvfb_feedback_playback_$n.png")
 done
 playback=()
 for entry in "${taken[@]}"; do
@@ -92,8 +92,8 @@ last_yours=$(printf '%s\n' "${playback[@]:-}" | awk -F: '$2 == "yours" { t = $1 
 check "the playback opens with the enemy phase banner" "[ -n \"$first_enemy\" ]"
 check "and closes with the player's banner" "[ -n \"$last_yours\" ]"
 check "over more than a second" "[ -n \"$first_enemy\" ] && [ -n \"$last_yours\" ] && [ \$(( ${last_yours:-0} - ${first_enemy:-0} )) -ge 1000 ]"
-shot feedback_after_playback.png
-check "no banner once it is over" "[ \$(count feedback_after_playback.png 300x2+250+197 red) -lt 50 ] && [ \$(count feedback_after_playback.png 300x2+250+197 gold) -lt 50 ]"
+shot xvfb_feedback_after_playback.png
+check "no banner once it is over" "[ \$(count xvfb_feedback_after_playback.png 300x2+250+197 red) -lt 50 ] && [ \$(count xvfb_feedback_after_playback.png 300x2+250+197 gold) -lt 50 ]"
 
 # Sabra steps down next to Zuroru; Zuroru aims his attack at her.
 press "$id" space  # from Baldur round to Zuroru
@@ -109,20 +109,20 @@ press "$id" Down
 press "$id" Return  # Attack
 press "$id" Right   # on Sabra
 sleep 0.2
-shot feedback_forecast.png
-check "a forecast in the terrain panel" "[ \$(count feedback_forecast.png 270x20+446+542 gold) -gt 30 ]"
-check "with a warning on a fellow hero" "[ \$(count feedback_forecast.png 270x20+446+572 orange) -gt 30 ]"
+shot xvfb_feedback_forecast.png
+check "a forecast in the terrain panel" "[ \$(count xvfb_feedback_forecast.png 270x20+446+542 gold) -gt 30 ]"
+check "with a warning on a fellow hero" "[ \$(count xvfb_feedback_forecast.png 270x20+446+572 orange) -gt 30 ]"
 press "$id" Down
 press "$id" Return  # not next to him: the order ends without a blow
 
 press "$id" Tab
 sleep 0.2
-shot feedback_off.png
-check "Tab gives back the game's own black strip" "[ \$(count feedback_off.png $strip_spot lit) -eq 0 ]"
+shot xvfb_feedback_off.png
+check "Tab gives back the game's own black strip" "[ \$(count xvfb_feedback_off.png $strip_spot lit) -eq 0 ]"
 press "$id" Tab
 sleep 0.2
-shot feedback_on_again.png
-check "Tab brings the layer back" "[ \$(count feedback_on_again.png $strip_spot lit) -eq 900 ]"
+shot xvfb_feedback_on_again.png
+check "Tab brings the layer back" "[ \$(count xvfb_feedback_on_again.png $strip_spot lit) -eq 900 ]"
 
 press "$id" Escape
 for _ in $(seq 50); do

@@ -6,7 +6,9 @@
 #include "engine/frame_clock.h"
 #include "game/feedback/look.h"
 #include "game/game_sounds.h"
+#include "game/random.h"
 #include "game/sprites.h"
+#include "support/screen_png.h"
 
 using namespace harness;
 
@@ -17,6 +19,7 @@ class FeedbackTest : public ::testing::Test {
   void SetUp() override {
     layer_at_start = true;
     new_battle();
+    Game_Srand(1);  // the enemies choose alike whatever ran before
   }
 
   // Only these enemies stay on the map (the others off it, not fallen).
@@ -121,6 +124,7 @@ TEST_F(FeedbackTest, AnEnemySlidesFromItsOldTileToItsNewOne) {
   while (Feedback_Playback_Running()) {
     frame();
     const int at_old = unit_pixels(6, 1), at_new = unit_pixels(to_x, to_y);
+    if (!between && at_old > 200 && at_new > 200) save_screen_png("feedback_sliding.png");
     between |= at_old > 200 && at_new > 200;  // partly on each
   }
   EXPECT_TRUE(between) << "never seen on its way";
@@ -170,6 +174,7 @@ TEST_F(FeedbackTest, AHeroFallenInThePhaseFadesOut) {
   while (Feedback_Playback_Running()) {
     frame();
     const int left = unit_pixels(2, 2);
+    if (!thinning && left > 0 && left < whole * 2 / 3) save_screen_png("feedback_fading.png");
     thinning |= left > 0 && left < whole * 2 / 3;
   }
   EXPECT_TRUE(thinning);
@@ -236,7 +241,8 @@ TEST_F(FeedbackTest, HeroesThatHaveActedAreDrawnDarker) {
   EXPECT_LT(brightness(3, 1), fresh * 9 / 10);
   Sabrainfo.has_acted = false;
   frame();
-  EXPECT_EQ(fresh, brightness(3, 1));
+  // As bright as before, but for her animation, which may have stepped.
+  EXPECT_NEAR(fresh, brightness(3, 1), fresh / 50);
 }
 
 // ---- the player's blows
@@ -260,7 +266,10 @@ TEST_F(FeedbackTest, ABlowThatFellsShowsItsNumberTheFallAndTheLevelUp) {
   bool notice = false;
   for (int i = 0; i < 40; ++i) {
     frame();
-    notice |= count_colour(look::kGold, 0, 0, 800, screen_y(2)) > 100;
+    if (!notice && count_colour(look::kGold, 0, 0, 800, screen_y(2)) > 100) {
+      notice = true;
+      save_screen_png("feedback_level_up.png");
+    }
   }
   EXPECT_TRUE(notice) << "no level-up notice over Zuroru";
   EXPECT_EQ(0, unit_pixels(3, 2)) << "the fallen soldier never faded away";
@@ -286,6 +295,7 @@ TEST_F(FeedbackTest, AimingMarksTheTargetsAndForecastsTheBlow) {
   EXPECT_GT(soldier_marks, soldier_plain);
   EXPECT_EQ(0, unit_pixels(1, 2)) << "an empty tile was marked";
   keys("R");
+  save_screen_png("feedback_forecast_soldier.png");
   EXPECT_GT(notes_in(look::kGold), 50) << "no forecast on the soldier";
   EXPECT_EQ(0, notes_in(look::kWarning));
   keys("LU");

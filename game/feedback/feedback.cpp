@@ -90,14 +90,15 @@ void Feedback_Frame() {
   const Layer_Keys keys = Read_Layer_Keys();
   if (keys.tab) Feedback_Set_Enabled(!enabled);
   const Game_Seen now = Look_At_Game();
-  if (!enabled || !have_seen) {
+  // Off, or with nothing to draw on, the layer only keeps up with the game.
+  if (!enabled || !have_seen || !lpddsback) {
     seen = now;
     have_seen = true;
-    if (!enabled) return;
+    if (!enabled || !lpddsback) return;
   }
   const uint32_t time = start_clock_count;
   notice_changes(seen, now, time);
-  if (keys.any) Stop_Playback();
+  if (keys.any) Stop_Playback(time);
   if (keys.help)
     Feedback_Toggle_Help();
   else if (keys.any)
@@ -116,7 +117,7 @@ bool Feedback_Enabled() { return enabled; }
 void Feedback_Set_Enabled(bool on) {
   enabled = on;
   help_shown = false;
-  Stop_Playback();
+  Stop_Playback(start_clock_count);
   Clear_Effects(false);
 }
 

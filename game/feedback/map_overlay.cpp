@@ -41,7 +41,7 @@ COLORREF bar_color(int hit_points, int max) {
 }
 
 void corner_marks(int x, int y, COLORREF color) {
-  constexpr int kIn = 3, kLong = 14, kThick = 3, kFar = TILE_SIZE - kIn;
+  constexpr int kIn = 7, kLong = 12, kThick = 3, kFar = TILE_SIZE - kIn;
   for (int sx : {0, 1})
     for (int sy : {0, 1}) {
       const int cx = sx ? kFar - kLong : kIn, cy = sy ? kFar - kThick : kIn;

@@ -1,5 +1,7 @@
 #include "game/feedback/playback.h"
 
+#include <algorithm>
+
 #include "game/feedback/banners.h"
 #include "game/feedback/blows.h"
 #include "game/feedback/effects.h"
@@ -140,9 +142,16 @@ void show_hero_outcome(int hero, const Game_Seen& before, const Game_Seen& after
 }  // namespace
 
 void Start_Playback(const Game_Seen& before, const Game_Seen& after, uint32_t now) {
-  Stop_Playback();
+  Stop_Playback(now);
   Beat beats[UNIT_SLOTS];
-  const int body = plan(before, after, beats);
+  int body = plan(before, after, beats);
+  // A hero that fell has faded out before the closing banner comes.
+  for (int hero = 1; hero <= 3; ++hero) {
+    if (!On_Map(before.units[hero]) || On_Map(after.units[hero])) continue;
+    for (int slot = 4; slot < UNIT_SLOTS; ++slot)
+      if (beats[slot].target == hero && beats[slot].strike_seen)
+        body = std::max(body, beats[slot].strike_at + kFadeLength);
+  }
   const bool closing = !after.victory && !after.defeat;
   const int total = body + (closing ? kOutro : kOutro / 2);
   Timing timing{now, 0, 1.0};
@@ -170,8 +179,15 @@ void Start_Playback(const Game_Seen& before, const Game_Seen& after, uint32_t no
   for (int hero = 1; hero <= 3; ++hero) show_hero_outcome(hero, before, after, beats, timing, body);
 }
 
-void Stop_Playback() {
+void Stop_Playback(uint32_t now) {
   play = Playback{};
+  Effect* effects = Effects();
+  for (int i = 0; i < kMaxEffects; ++i) {
+    Effect& e = effects[i];
+    if (!e.active || !e.in_playback || e.kind != EFFECT_NOTICE) continue;
+    e.in_playback = false;
+    if (Effect_Age(e, now) < 0) e.start = now;
+  }
   Clear_Effects(true);
 }
 
