@@ -48,12 +48,12 @@ void Draw_Forecast() {
   if (!attacker) return;
   const int column = curserindex_x, row = curserindex_y;
   if (!Next_To(column, row, temp_cx, temp_cy)) {
-    note(0, look::kMuted, "Pick a marked tile next to %.8s.", attacker->name);
+    note(0, look::kMuted, "Aim at a marked tile next to %.8s.", attacker->name);
     return;
   }
   const int target = Slot_At(column, row);
   if (!target) {
-    note(0, look::kMuted, "No one stands there: the blow would miss.");
+    note(0, look::kMuted, "Nobody stands there: no blow.");
     return;
   }
   const game_unit& defender = *Unit_In_Slot(target);
