@@ -19,6 +19,7 @@ rm -f "$shots"/xvfb_feedback_*.png
 game=$!
 trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
 id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
+command -v ffmpeg > /dev/null || fail "ffmpeg is not installed"
 
 shot() { import -window "$id" "$shots/$1"; }
 # Pixels of a region (WxH+X+Y) of a screenshot whose colour passes an awk
@@ -62,33 +63,39 @@ sleep 0.2
 shot xvfb_feedback_help_closed.png
 check "any key closes the help" "[ \$(count xvfb_feedback_help_closed.png 200x40+300+40 gold) -eq 0 ]"
 
-# Space to each hero, who defends: Enter, Down, Down, Enter.
+# Space to each hero, who defends: Enter, Down, Down, Enter. The frame after
+# the last Enter runs the enemy phase; its playback is filmed at ten pictures
+# a second from just before that Enter.
+eval "$(xdotool getwindowgeometry --shell "$id")"
+film=$(mktemp -d)
 for hero in Zuroru Sabra Baldur; do
   press "$id" space
   press "$id" Return
   press "$id" Down
   press "$id" Down
+  if [[ $hero == Baldur ]]; then
+    ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 10 -video_size "${WIDTH}x${HEIGHT}" \
+      -i "$DISPLAY+$X,$Y" -t 4.5 "$film/%03d.png" &
+    filming=$!
+    sleep 0.5
+  fi
   press "$id" Return
 done
-# The next frame runs the enemy phase; watch its playback for five seconds.
+wait $filming || fail "could not film the window"
 # The opening banner has red edges, the closing one gold edges (y 197-198).
-start=$(date +%s%N)
-taken=()
-for n in $(seq -w 0 40); do
-  now=$(( ($(date +%s%N) - start) / 1000000 ))
-  [[ $now -gt 4000 ]] && break
-  shot "xvfb_feedback_playback_$n.png"
-  taken+=("$now:xvfb_feedback_playback_$n.png")
+first_enemy="" last_yours="" n=0
+for picture in "$film"/*.png; do
+  at=$((n * 100))
+  name=$(printf 'xvfb_feedback_playback_%04d.png' $at)
+  cp "$picture" "$shots/$name"
+  if [[ $(count "$name" 300x2+250+197 red) -gt 200 && -z $first_enemy ]]; then first_enemy=$at; fi
+  if [[ $(count "$name" 300x2+250+197 gold) -gt 200 ]]; then last_yours=$at; fi
+  # Every third picture is kept to look at.
+  (( n % 3 == 0 )) || rm "$shots/$name"
+  n=$((n + 1))
 done
-playback=()
-for entry in "${taken[@]}"; do
-  name=${entry#*:}
-  [[ $(count "$name" 300x2+250+197 red) -gt 200 ]] && playback+=("${entry%%:*}:enemy:$name")
-  [[ $(count "$name" 300x2+250+197 gold) -gt 200 ]] && playback+=("${entry%%:*}:yours:$name")
-done
-echo "playback pictures: ${playback[*]:-none}"
-first_enemy=$(printf '%s\n' "${playback[@]:-}" | awk -F: '$2 == "enemy" { print $1; exit }')
-last_yours=$(printf '%s\n' "${playback[@]:-}" | awk -F: '$2 == "yours" { t = $1 } END { print t }')
+rm -rf "$film"
+echo "playback: opening banner from ${first_enemy:-never} ms, closing banner until ${last_yours:-never} ms"
 check "the playback opens with the enemy phase banner" "[ -n \"$first_enemy\" ]"
 check "and closes with the player's banner" "[ -n \"$last_yours\" ]"
 check "over more than a second" "[ -n \"$first_enemy\" ] && [ -n \"$last_yours\" ] && [ \$(( ${last_yours:-0} - ${first_enemy:-0} )) -ge 1000 ]"
