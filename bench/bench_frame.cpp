@@ -3,7 +3,10 @@
 // flip into the window.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/ddraw.h"
 #include "engine/frame_clock.h"
@@ -94,6 +97,27 @@ void BM_FrameDrawingNoFlip(benchmark::State& state) {
   state.SetLabel(state.range(0) ? "feedback on" : "feedback off");
 }
 BENCHMARK(BM_FrameDrawingNoFlip)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The layer's step alone over a frame the game has drawn: each pass puts
+// back the strip below the battlefield as the game left it (the layer's
+// other drawing comes out the same when done again). Off, only that copy.
+void BM_FeedbackStep(benchmark::State& state) {
+  if (!new_battle(state.range(0))) return skip(state);
+  Sabrainfo.has_acted = true;
+  DDraw_Fill_Surface(lpddsback, 0, nullptr);
+  Draw_Battlefield();
+  Draw_Info_Panels();
+  const size_t strip = static_cast<size_t>(lpddsback->pitch) * 448;
+  const size_t bytes = static_cast<size_t>(lpddsback->pitch) * lpddsback->height - strip;
+  std::vector<uint8_t> game_strip(lpddsback->memory + strip, lpddsback->memory + strip + bytes);
+  for (auto _ : state) {
+    std::memcpy(lpddsback->memory + strip, game_strip.data(), bytes);
+    Feedback_Frame();
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(state.range(0) ? "feedback on" : "feedback off: the copy alone");
+}
+BENCHMARK(BM_FeedbackStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The layer's busiest frames, without the flip: `at` ms into the enemy
 // phase's playback (a soldier striking Zuroru, the banner, a number), while
