@@ -20,7 +20,7 @@ struct Box {
 };
 
 // Around the unit panel (x 25), the order menu (x 375), the terrain panel
-// (x 450) and the turn line (x 725); the specified texts sit inside.
+// (x 450) and the turn line (x 725); the game's texts sit inside.
 const Box kBoxes[] = {
     {8, 451, 356, 596, 470, "UNIT", 318, 453},
     {360, 451, 438, 596, 0, nullptr, 0, 0},

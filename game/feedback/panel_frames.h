@@ -1,5 +1,5 @@
 // Framed panels behind the texts below the battlefield: a subtle background,
-// edges and heading bands, laid under the specified texts and picture so they
+// edges and heading bands, laid under the game's texts and picture so they
 // keep their places and colours.
 #pragma once
 
