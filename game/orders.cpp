@@ -76,7 +76,8 @@ void attack_completion() {
       attacker->has_acted = true;
       game_unit& defender = *Unit_In_Slot(target);
       int hit_points = defender.hit_points;
-      defender.hit_points = hit_points - Attackfunction(defender, attacker_copy, bonus);
+      defender.hit_points =
+          Hit_Points_After(hit_points, Attackfunction(defender, attacker_copy, bonus));
       for (int slot = 1; slot < UNIT_SLOTS; ++slot)
         if (Unit_In_Slot(slot)->hit_points <= 0) unit_x[slot] = unit_y[slot] = -1;
     }

@@ -234,6 +234,18 @@ TEST_F(OrdersTest, TheLastEnemysFallWinsInThatFrame) {
   EXPECT_EQ(1, turn);
 }
 
+TEST_F(OrdersTest, AWeakBlowNeverHealsItsTarget) {
+  DSound_Play(music, plat::DSBPLAY_LOOPING, 0, 0, 0);
+  place(5, 3, 2);
+  Zuroruinfo.attack = 1;  // rolls 2 against the soldier's defense of 15
+  keys("RD E D E R");
+  keys("E");
+  EXPECT_EQ(150, Minion1.hit_points);
+  EXPECT_EQ(1, Zuroruinfo.experience) << "his attack, nothing taken for the shortfall";
+  EXPECT_TRUE(Zuroruinfo.has_acted);
+  EXPECT_TRUE(sound_playing(music)) << "the battle goes on";
+}
+
 TEST_F(OrdersTest, EnterOnAnEnemyOrEmptyTileDoesNothing) {
   keys("E");
   EXPECT_TRUE(curserflag);
