@@ -83,11 +83,15 @@ void attack_completion() {
     }
     DSound_Play(battle_sound, 0, 0, 0, 0);
   }
-  // The background music plays on; only the enemy phase stops it.
-  if (All_Heroes_Fallen())
+  // The battle's end silences the music in this frame, as the enemy phase
+  // does, rather than under the victory picture until an enemy phase comes.
+  if (All_Heroes_Fallen()) {
+    DSound_Stop_Sound(music);
     defeatflag = true;
-  else if (All_Enemies_Fallen())
+  } else if (All_Enemies_Fallen()) {
+    DSound_Stop_Sound(music);
     victoryflag = true;
+  }
   orderposition = -1;
   attackflag = false;
 }

@@ -220,18 +220,21 @@ TEST_F(OrdersTest, AHeroCanStrikeAHero) {
   EXPECT_NE(before, Sabrainfo.hit_points);
 }
 
-TEST_F(OrdersTest, TheLastEnemysFallWinsInThatFrame) {
+TEST_F(OrdersTest, TheLastEnemysFallWinsAndSilencesTheMusicInThatFrame) {
+  DSound_Play(music, plat::DSBPLAY_LOOPING, 0, 0, 0);
   for (int slot = 4; slot <= 8; ++slot) remove(slot);
   place(9, 3, 2);
   Minion5.hit_points = 1;
   Zuroruinfo.attack = 100;
   keys("RD E D E R");
+  ASSERT_TRUE(sound_playing(music));
   keys("E");
   EXPECT_EQ(-1, unit_x[9]);
   EXPECT_EQ(-1, unit_y[9]);
   EXPECT_TRUE(victoryflag);
   EXPECT_FALSE(defeatflag);
   EXPECT_EQ(1, turn);
+  EXPECT_FALSE(sound_playing(music));
 }
 
 TEST_F(OrdersTest, AWeakBlowNeverHealsItsTarget) {
