@@ -122,7 +122,7 @@ TEST_F(OrdersTest, MoveThenAttack) {
   EXPECT_FALSE(canmoveflag);
   EXPECT_TRUE(sound_playing(move_sound));
 
-  // Minion1 (defense 15) on the Forrest tile (1, 1) to his left: +10 %.
+  // Minion1 (defense 15) on the Forest tile (1, 1) to his left: +10 %.
   place(5, 1, 1);
   Roster before = save_roster();
   const int expected = Attackfunction(Minion1, Zuroruinfo, 10.0f);
