@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A real window under Xvfb: the game opens "Thalryn", shows its first frame
-# (the battlefield above, the black panel strip below), and Escape ends it
+# A real window under Xvfb: the game opens "Thalryn", shows its whole first
+# frame (the battlefield above, the black panel strip below, out to the last
+# column and row), and Escape ends it
 # with status 0 within five seconds.
 set -euo pipefail
 build=${1:?build directory}
@@ -12,19 +13,35 @@ export SDL_AUDIODRIVER=dummy
 ./thalryn > game.log 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
-id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared" 
-sleep 0.5
+id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
 mkdir -p screenshots
-import -window "$id" screenshots/window_start.png
+
+# The window shows before the game has loaded; the battlefield, lit, is the
+# sign that the first frame has arrived.
+lit() { awk -v m="$1" 'BEGIN { exit !(m > 0.1) }'; }
+for _ in $(seq 100); do
+  import -window "$id" screenshots/window_start.png
+  battlefield=$(convert screenshots/window_start.png -crop 768x384+0+0 -format '%[fx:mean]' info:)
+  lit "$battlefield" && break
+  sleep 0.1
+done
+lit "$battlefield" || fail "the battlefield is dark (mean $battlefield)"
 size=$(identify -format '%wx%h' screenshots/window_start.png)
-[[ "$size" == "799x599" ]] || fail "window client area is $size, expected 799x599"
+[[ "$size" == "800x600" ]] || fail "window client area is $size, expected 800x600"
 
 # Below the battlefield (y 448 on) the frame stays cleared to black but for
-# the panel text; the battlefield itself is lit.
-battlefield=$(convert screenshots/window_start.png -crop 768x384+0+0 -format '%[fx:mean]' info:)
+# the panel text.
 strip=$(convert screenshots/window_start.png -crop 60x20+730+560 -format '%[fx:maxima]' info:)
-awk -v m="$battlefield" 'BEGIN { exit !(m > 0.1) }' || fail "the battlefield is dark (mean $battlefield)"
 [[ "$strip" == "0" ]] || fail "the cleared strip is not black (brightest channel $strip)"
+
+# The back buffer reaches the window's edges: the last column shows the
+# battlefield as the one before it does, the last row the cleared strip.
+last_column=$(convert screenshots/window_start.png -crop 1x448+799+0 -format '%[fx:mean]' info:)
+column_before=$(convert screenshots/window_start.png -crop 1x448+798+0 -format '%[fx:mean]' info:)
+last_row=$(convert screenshots/window_start.png -crop 800x1+0+599 -format '%[fx:maxima]' info:)
+awk -v a="$last_column" -v b="$column_before" 'BEGIN { d = a - b; exit !(a > 0.1 && d < 0.05 && d > -0.05) }' ||
+  fail "the last column (mean $last_column) does not show the battlefield (column 798: $column_before)"
+[[ "$last_row" == "0" ]] || fail "the last row is not the cleared strip (brightest channel $last_row)"
 
 press "$id" Escape
 for _ in $(seq 50); do
