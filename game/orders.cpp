@@ -5,6 +5,7 @@
 #include "game/game_sounds.h"
 #include "game/movement.h"
 #include "game/units.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "shell/winmain.h"
 #include "sound/dsound.h"
@@ -15,11 +16,14 @@ float Terrain_Defense_Bonus(int column, int row) {
 
 namespace {
 
-// True once the key was down; returns after it has been let go.
+// True once the key was down; returns after it has been let go. Nothing
+// else runs meanwhile, so the wait sleeps between polls to leave the
+// processor alone while a key is held.
 bool pressed(int key) {
   if (!plat::key_down(key)) return false;
-  while (plat::key_down(key)) {
-  }
+  do {
+    plat::sleep_ms(1);
+  } while (plat::key_down(key));
   return true;
 }
 
