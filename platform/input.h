@@ -1,23 +1,30 @@
-// "Is this key held right now", independent of the message queue. Tests
-// replace the source with a script of key states.
+// "Is this key down", independent of the message queue. Tests replace the
+// source with a script of key states.
 #pragma once
 #include <cstdint>
 
+constexpr int VK_TAB = 9;
 constexpr int VK_RETURN = 13;
 constexpr int VK_ESCAPE = 27;
+constexpr int VK_SPACE = 32;
 constexpr int VK_LEFT = 37;
 constexpr int VK_UP = 38;
 constexpr int VK_RIGHT = 39;
 constexpr int VK_DOWN = 40;
+constexpr int VK_F1 = 0x70;
 
 namespace plat {
 
 using KeySource = bool (*)(int virtual_key);
 
-// True while the key is down. The default source pumps the desktop's events
-// and reads the live keyboard state.
+// True while the key is held, and at the first read after a press however
+// short: a press since the key's last read counts once, then is taken. The
+// default source pumps the desktop's events and reads the live keyboard
+// state. Unknown codes are never down.
 bool key_down(int virtual_key);
-// Null restores the real keyboard.
+// What key_down would answer now, leaving a press for key_down to take.
+bool key_peek(int virtual_key);
+// Null restores the real keyboard; either way no press is pending after.
 void set_key_source(KeySource source);
 
 }  // namespace plat
