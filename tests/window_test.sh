@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A real window under Xvfb: the game opens "Thalryn", shows its whole first
 # frame (the battlefield above, the black panel strip below, out to the last
-# column and row), and Escape ends it
-# with status 0 within five seconds.
+# column and row), sees quick key taps, and Escape ends it with status 0
+# within five seconds.
 set -euo pipefail
 build=${1:?build directory}
 cd "$build"
@@ -42,6 +42,15 @@ last_row=$(convert screenshots/window_start.png -crop 800x1+0+599 -format '%[fx:
 awk -v a="$last_column" -v b="$column_before" 'BEGIN { d = a - b; exit !(a > 0.1 && d < 0.05 && d > -0.05) }' ||
   fail "the last column (mean $last_column) does not show the battlefield (column 798: $column_before)"
 [[ "$last_row" == "0" ]] || fail "the last row is not the cleared strip (brightest channel $last_row)"
+
+# Taps far shorter than a frame each move the map cursor once: two to the
+# right put it on Sabra (3, 1), whose unit panel then shows; one or three
+# would leave it on an empty tile.
+tap "$id" Right
+tap "$id" Right
+import -window "$id" screenshots/window_taps.png
+panel=$(convert screenshots/window_taps.png -crop 330x120+20+450 -format '%[fx:maxima]' info:)
+[[ "$panel" != "0" ]] || fail "two quick taps did not put the cursor on Sabra"
 
 press "$id" Escape
 for _ in $(seq 50); do
