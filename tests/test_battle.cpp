@@ -90,7 +90,9 @@ void expect_picture(BOB_TYP& picture) {
   for (int y = 0; y < 154; y += 5)
     for (int x = 0; x < 500; x += 5) {
       uint16_t p = reinterpret_cast<const uint16_t*>(f->memory + y * f->pitch)[x];
-      if (p) ASSERT_EQ(p, back_pixel(200 + x, 200 + y));
+      if (p) {
+        ASSERT_EQ(p, back_pixel(200 + x, 200 + y));
+      }
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
+#include <cstdio>
 #include <ctime>
 #include <set>
 
@@ -34,7 +34,7 @@ class CombatTest : public ::testing::Test {
 
   static game_unit Unit(const char* name, int attack, int defense, int defend_bonus = 0) {
     game_unit u{};
-    std::strncpy(u.name, name, sizeof u.name - 1);
+    std::snprintf(u.name, sizeof u.name, "%s", name);
     u.attack = attack;
     u.defense = defense;
     u.defend_bonus = defend_bonus;
