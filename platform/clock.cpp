@@ -36,9 +36,10 @@ uint64_t nanos_from_ticks() {
 void sleep_by_ns(uint32_t ms) { current.sleep_ns(ms * kNanosPerMilli); }
 void sleep_ns_by_ms(uint64_t ns) { current.sleep(static_cast<uint32_t>(ns / kNanosPerMilli)); }
 
-// Sleeping overshoots by about a tenth of a millisecond here, rarely by more
-// than a quarter; the rest of the wait is polled.
-constexpr uint64_t kPollNanos = 250000;
+// A sleep here ends about 0.09 ms late, so the wait wakes a little earlier
+// than that and polls the rest. Longer delays come from a busy machine,
+// which would hold up polling just the same.
+constexpr uint64_t kPollNanos = 150000;
 
 }  // namespace
 
