@@ -48,6 +48,8 @@ bool sdl_key_down(int virtual_key) {
 }
 
 KeySource current = sdl_key_down;
+bool was_down[kCodes];  // what key_down answered at the key's last read
+uint32_t presses = 0;
 
 bool known(int virtual_key) { return virtual_key >= 0 && virtual_key < kCodes; }
 
@@ -57,7 +59,12 @@ bool key_down(int virtual_key) {
   watch_presses();
   // The source pumps the events first, so a press that just arrived counts.
   const bool held = current(virtual_key);
-  const bool pressed = known(virtual_key) && pressed_since_read[virtual_key].exchange(false);
+  if (!known(virtual_key)) return held;
+  // A press event since the last read is a new press even when the key was
+  // down then too: it must have been let go in between.
+  const bool pressed = pressed_since_read[virtual_key].exchange(false);
+  if (pressed || (held && !was_down[virtual_key])) ++presses;
+  was_down[virtual_key] = held || pressed;
   return held || pressed;
 }
 
@@ -66,6 +73,8 @@ bool key_peek(int virtual_key) {
   const bool held = current(virtual_key);
   return held || (known(virtual_key) && pressed_since_read[virtual_key]);
 }
+
+uint32_t key_presses() { return presses; }
 
 void set_key_source(KeySource source) {
   current = source ? source : sdl_key_down;

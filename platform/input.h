@@ -24,6 +24,10 @@ using KeySource = bool (*)(int virtual_key);
 bool key_down(int virtual_key);
 // What key_down would answer now, leaving a press for key_down to take.
 bool key_peek(int virtual_key);
+// Presses seen so far: reads of key_down that found a key pressed since its
+// previous read. Lets an onlooker learn that a key was pressed without
+// reading any key itself.
+uint32_t key_presses();
 // Null restores the real keyboard; either way no press is pending after.
 void set_key_source(KeySource source);
 

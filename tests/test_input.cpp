@@ -48,6 +48,7 @@ TEST_F(RealKeys, ATapCountsOnceAtTheNextRead) {
       {SDL_SCANCODE_SPACE, VK_SPACE},   {SDL_SCANCODE_F1, VK_F1},
   };
   for (const auto& k : keys) {
+    const uint32_t presses = plat::key_presses();
     tap(k.code);
     EXPECT_FALSE(plat::key_down(k.key == VK_LEFT ? VK_RIGHT : VK_LEFT)) << "only its own key";
     EXPECT_TRUE(plat::key_peek(k.key)) << k.key;
@@ -55,6 +56,7 @@ TEST_F(RealKeys, ATapCountsOnceAtTheNextRead) {
     EXPECT_TRUE(plat::key_down(k.key)) << k.key;
     EXPECT_FALSE(plat::key_down(k.key)) << k.key << ": taken by the read before";
     EXPECT_FALSE(plat::key_peek(k.key)) << k.key;
+    EXPECT_EQ(presses + 1, plat::key_presses()) << k.key << ": counted once";
   }
 }
 
