@@ -1,5 +1,6 @@
 #include "game/combat.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -67,19 +68,27 @@ void Add_XP(game_unit unit_defend, game_unit unit_attack, int damage) {
   }
 
   // A hero attacker earns its own attack plus the damage; only when the
-  // attacker is no hero does a hero defender earn (or lose) the damage.
+  // attacker is no hero does a hero defender earn the damage. A blow that
+  // falls short of the defense counts as none, so it takes nothing away.
+  const int dealt = std::max(damage, 0);
   if (game_unit* attacker = Hero_Named(unit_attack)) {
-    Gain(*attacker, static_cast<int64_t>(attacker->attack) + damage);
+    Gain(*attacker, static_cast<int64_t>(attacker->attack) + dealt);
   } else if (game_unit* defender = Hero_Named(unit_defend)) {
-    Gain(*defender, damage);
+    Gain(*defender, dealt);
   }
 
   for (game_unit* hero : {&Zuroruinfo, &Sabrainfo, &Baldurinfo}) {
-    // A threshold held at the int range is out of reach: without this a hero
-    // at the top would level up on every call, without end.
-    if (hero->next_level < INT_MAX && hero->experience >= hero->next_level) {
+    // A fallen hero is never raised, or its refill would bring it back. A
+    // threshold held at the int range is out of reach: without that test a
+    // hero at the top would level up on every call, without end.
+    if (hero->hit_points > 0 && hero->next_level < INT_MAX &&
+        hero->experience >= hero->next_level) {
       Level_Up(*hero, attack_gain, defense_gain);
       break;
     }
   }
+}
+
+int Hit_Points_After(int hit_points, int damage) {
+  return static_cast<int>(std::max<int64_t>(int64_t{hit_points} - std::max(damage, 0), INT_MIN));
 }

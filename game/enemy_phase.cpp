@@ -39,7 +39,7 @@ void enemy_turn(int slot) {
     float bonus = Terrain_Defense_Bonus(unit_x[hero_slot], unit_y[hero_slot]);
     int damage = Attackfunction(hero, enemy, bonus);
     // Read after the blow: a level-up it grants refills the hit points first.
-    hero.hit_points -= damage;
+    hero.hit_points = Hit_Points_After(hero.hit_points, damage);
   } else if (enemy.defend_bonus < 15) {
     enemy.defend_bonus += 5;
   }

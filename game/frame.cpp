@@ -59,8 +59,9 @@ namespace {
 
 void battle_over_keys() {
   if (!victoryflag && !defeatflag) return;
+  // Only a look: a quick press seen here is still there for its own action.
   for (int key : {VK_ESCAPE, VK_RETURN, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT}) {
-    if (plat::key_down(key)) {
+    if (plat::key_peek(key)) {
       plat::post_message(main_window_handle, WM_DESTROY, 0, 0);
       return;
     }

@@ -5,6 +5,7 @@
 #include "game/game_sounds.h"
 #include "game/movement.h"
 #include "game/units.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "shell/winmain.h"
 #include "sound/dsound.h"
@@ -15,11 +16,14 @@ float Terrain_Defense_Bonus(int column, int row) {
 
 namespace {
 
-// True once the key was down; returns after it has been let go.
+// True once the key was down; returns after it has been let go. Nothing
+// else runs meanwhile, so the wait sleeps between polls to leave the
+// processor alone while a key is held.
 bool pressed(int key) {
   if (!plat::key_down(key)) return false;
-  while (plat::key_down(key)) {
-  }
+  do {
+    plat::sleep_ms(1);
+  } while (plat::key_down(key));
   return true;
 }
 
@@ -76,17 +80,22 @@ void attack_completion() {
       attacker->has_acted = true;
       game_unit& defender = *Unit_In_Slot(target);
       int hit_points = defender.hit_points;
-      defender.hit_points = hit_points - Attackfunction(defender, attacker_copy, bonus);
+      defender.hit_points =
+          Hit_Points_After(hit_points, Attackfunction(defender, attacker_copy, bonus));
       for (int slot = 1; slot < UNIT_SLOTS; ++slot)
         if (Unit_In_Slot(slot)->hit_points <= 0) unit_x[slot] = unit_y[slot] = -1;
     }
     DSound_Play(battle_sound, 0, 0, 0, 0);
   }
-  // The background music plays on; only the enemy phase stops it.
-  if (All_Heroes_Fallen())
+  // The battle's end silences the music in this frame, as the enemy phase
+  // does, rather than under the victory picture until an enemy phase comes.
+  if (All_Heroes_Fallen()) {
+    DSound_Stop_Sound(music);
     defeatflag = true;
-  else if (All_Enemies_Fallen())
+  } else if (All_Enemies_Fallen()) {
+    DSound_Stop_Sound(music);
     victoryflag = true;
+  }
   orderposition = -1;
   attackflag = false;
 }

@@ -50,7 +50,7 @@ void draw_unit_panel() {
   line(x, 60, "Attack:  [%d]", u.attack);
   line(x, 45, "Defense:  [%d]     +[%d] Defend bonus", u.defense, u.defend_bonus);
   line(x, 30, "Movement:  [%d]", u.movement);
-  if (slot <= 3) line(x, 15, "Experence:  [%d] / [%d]", u.experience, u.next_level);
+  if (slot <= 3) line(x, 15, "Experience:  [%d] / [%d]", u.experience, u.next_level);
 }
 
 void draw_terrain_panel() {

@@ -8,7 +8,7 @@ const terrain_info terrain_table[TERRAIN_CODES] = {
     {"Grassland", 1, "Normal Movement", 0, "+0 Defense Bonus", 0},
     {"Water", 3, "High Movement Penalty", -10, "-10 Defense Bonus", -1},
     {"Plains", 1, "Normal Movement", 0, "+0 Defense Bonus", 0},
-    {"Forrest", 2, "Modarate Movement Penalty", 10, "+10 Defense Bonus", 1},
+    {"Forest", 2, "Moderate Movement Penalty", 10, "+10 Defense Bonus", 1},
     {"Mountains", 0, "Impassable", 0, nullptr, 0},
     {"Hills", 3, "High Movement Penalty", 20, "+20 Defense Bonus", 2},
 };

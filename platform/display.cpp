@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/blit_kernels.h"
+#include "platform/clock.h"
 
 namespace plat {
 
@@ -93,7 +94,32 @@ void display_set_palette(Surface* primary, Palette* palette) {
   if (primary->display) display_show(primary->display, {0, 0, primary->width, primary->height});
 }
 
-void display_wait_vblank(Display*) {}
+namespace {
+
+int32_t desktop_refresh(HWND window) {
+  auto* sdl = static_cast<SDL_Window*>(native_window(window));
+  SDL_DisplayMode mode{};
+  if (!sdl || SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl), &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+RefreshSource refresh_source = desktop_refresh;
+
+}  // namespace
+
+void set_refresh_source(RefreshSource source) {
+  refresh_source = source ? source : desktop_refresh;
+}
+
+void display_wait_vblank(Display* display) {
+  // The desktop tells the rate but not when a refresh begins, so refreshes
+  // are taken to begin at whole periods of the clock. A rate that no display
+  // runs at counts as none.
+  int32_t hz = refresh_source(display ? display->window : nullptr);
+  if (hz <= 0 || hz > 1000) hz = 60;
+  const uint64_t period = 1000000000 / static_cast<uint64_t>(hz);
+  wait_until_ns((nanos() / period + 1) * period);
+}
 
 void display_origin(const Display* display, int32_t* x, int32_t* y) {
   *x = 0;

@@ -24,6 +24,7 @@ Surface* display_create_primary(Display* display, bool flip_chain);
 // Full screen: the back buffer becomes visible.
 bool display_flip(Surface* primary);
 void display_set_palette(Surface* primary, Palette* palette);
+// Returns at the start of the display's next refresh.
 void display_wait_vblank(Display* display);
 
 // For the surface layer: where screen coordinates start on the primary
@@ -40,4 +41,11 @@ namespace plat {
 // unless a caller asks for an 8-bit palette desktop.
 void set_desktop_bits(int32_t bpp);
 int32_t desktop_bits();
+}  // namespace plat
+
+namespace plat {
+// Refreshes per second the desktop reports for the display showing the
+// window, 0 when it reports none. Tests replace the report; null restores it.
+using RefreshSource = int32_t (*)(HWND window);
+void set_refresh_source(RefreshSource source);
 }  // namespace plat

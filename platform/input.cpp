@@ -2,49 +2,83 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 namespace plat {
 namespace {
 
+struct KeyCode {
+  int virtual_key;
+  SDL_Scancode scancode;
+};
+constexpr KeyCode kKeys[] = {
+    {VK_TAB, SDL_SCANCODE_TAB},         {VK_RETURN, SDL_SCANCODE_RETURN},
+    {VK_RETURN, SDL_SCANCODE_KP_ENTER}, {VK_ESCAPE, SDL_SCANCODE_ESCAPE},
+    {VK_SPACE, SDL_SCANCODE_SPACE},     {VK_LEFT, SDL_SCANCODE_LEFT},
+    {VK_UP, SDL_SCANCODE_UP},           {VK_RIGHT, SDL_SCANCODE_RIGHT},
+    {VK_DOWN, SDL_SCANCODE_DOWN},       {VK_F1, SDL_SCANCODE_F1},
+};
+
+constexpr int kCodes = 256;
+// Set as a key's press event arrives, taken by the key's next key_down. The
+// events are watched as SDL queues them, whoever pumps and drops them later.
+std::atomic<bool> pressed_since_read[kCodes];
+
+int SDLCALL note_press(void*, SDL_Event* event) {
+  if (event->type == SDL_KEYDOWN && !event->key.repeat)
+    for (const KeyCode& k : kKeys)
+      if (k.scancode == event->key.keysym.scancode) pressed_since_read[k.virtual_key] = true;
+  return 1;
+}
+
+void watch_presses() {
+  static bool watching = false;
+  if (watching || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_AddEventWatch(note_press, nullptr);
+  watching = true;
+}
+
 bool sdl_key_down(int virtual_key) {
-  SDL_Scancode code;
-  switch (virtual_key) {
-    case VK_RETURN: code = SDL_SCANCODE_RETURN; break;
-    case VK_ESCAPE: code = SDL_SCANCODE_ESCAPE; break;
-    case VK_LEFT: code = SDL_SCANCODE_LEFT; break;
-    case VK_UP: code = SDL_SCANCODE_UP; break;
-    case VK_RIGHT: code = SDL_SCANCODE_RIGHT; break;
-    case VK_DOWN: code = SDL_SCANCODE_DOWN; break;
-    case VK_TAB: code = SDL_SCANCODE_TAB; break;
-    case VK_SPACE: code = SDL_SCANCODE_SPACE; break;
-    case VK_F1: code = SDL_SCANCODE_F1; break;
-    default: return false;
-  }
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
   SDL_PumpEvents();
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  if (virtual_key == VK_RETURN && keys[SDL_SCANCODE_KP_ENTER]) return true;
-  return keys[code] != 0;
+  for (const KeyCode& k : kKeys)
+    if (k.virtual_key == virtual_key && keys[k.scancode]) return true;
+  return false;
 }
 
 KeySource current = sdl_key_down;
-bool was_down[256];
+bool was_down[kCodes];  // what key_down answered at the key's last read
 uint32_t presses = 0;
+
+bool known(int virtual_key) { return virtual_key >= 0 && virtual_key < kCodes; }
 
 }  // namespace
 
 bool key_down(int virtual_key) {
-  const bool down = current(virtual_key);
-  if (virtual_key >= 0 && virtual_key < 256) {
-    if (down && !was_down[virtual_key]) ++presses;
-    was_down[virtual_key] = down;
-  }
-  return down;
+  watch_presses();
+  // The source pumps the events first, so a press that just arrived counts.
+  const bool held = current(virtual_key);
+  if (!known(virtual_key)) return held;
+  // A press event since the last read is a new press even when the key was
+  // down then too: it must have been let go in between.
+  const bool pressed = pressed_since_read[virtual_key].exchange(false);
+  if (pressed || (held && !was_down[virtual_key])) ++presses;
+  was_down[virtual_key] = held || pressed;
+  return held || pressed;
 }
 
-bool key_peek(int virtual_key) { return key_down(virtual_key); }
+bool key_peek(int virtual_key) {
+  watch_presses();
+  const bool held = current(virtual_key);
+  return held || (known(virtual_key) && pressed_since_read[virtual_key]);
+}
 
 uint32_t key_presses() { return presses; }
 
-void set_key_source(KeySource source) { current = source ? source : sdl_key_down; }
+void set_key_source(KeySource source) {
+  current = source ? source : sdl_key_down;
+  for (auto& pressed : pressed_since_read) pressed = false;
+}
 
 }  // namespace plat

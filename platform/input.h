@@ -1,5 +1,5 @@
-// "Is this key held right now", independent of the message queue. Tests
-// replace the source with a script of key states.
+// "Is this key down", independent of the message queue. Tests replace the
+// source with a script of key states.
 #pragma once
 #include <cstdint>
 
@@ -17,16 +17,18 @@ namespace plat {
 
 using KeySource = bool (*)(int virtual_key);
 
-// True while the key is down. The default source pumps the desktop's events
-// and reads the live keyboard state.
+// True while the key is held, and at the first read after a press however
+// short: a press since the key's last read counts once, then is taken. The
+// default source pumps the desktop's events and reads the live keyboard
+// state. Unknown codes are never down.
 bool key_down(int virtual_key);
-// What key_down would answer, without taking the press from its reader.
+// What key_down would answer now, leaving a press for key_down to take.
 bool key_peek(int virtual_key);
-// Presses seen so far: reads of key_down that found a key down that was up
-// at its previous read. Lets an onlooker learn that a key was pressed without
+// Presses seen so far: reads of key_down that found a key pressed since its
+// previous read. Lets an onlooker learn that a key was pressed without
 // reading any key itself.
 uint32_t key_presses();
-// Null restores the real keyboard.
+// Null restores the real keyboard; either way no press is pending after.
 void set_key_source(KeySource source);
 
 }  // namespace plat

@@ -50,9 +50,9 @@ int WinMain(HINSTANCE hinstance, HINSTANCE, char*, int) {
   }
   main_window_handle = hwnd;
 
-  // The client rectangle is 0..799 by 0..599, so the client area comes out
-  // 799 by 599 pixels and the back buffer's last column and row stay unseen.
-  plat::WindowRect rect{0, 0, kWindowWidth - 1, kWindowHeight - 1};
+  // The client area is the back buffer's size, so its last column and row
+  // are shown too.
+  plat::WindowRect rect{0, 0, kWindowWidth, kWindowHeight};
   plat::adjust_window_rect(&rect);
   window_client_x0 = -rect.left;
   window_client_y0 = -rect.top;

@@ -41,6 +41,7 @@ TEST_F(BattleTest, StrongHeroesPlayThroughToVictory) {
   ASSERT_TRUE(play_battle(true));
   ASSERT_TRUE(victoryflag);
   EXPECT_FALSE(defeatflag);
+  EXPECT_FALSE(sound_playing(music));
   for (int s = 4; s < UNIT_SLOTS; ++s) EXPECT_EQ(-1, unit_x[s]);
   EXPECT_GT(turn, 1);
   keys(".");

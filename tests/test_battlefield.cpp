@@ -69,7 +69,7 @@ void expect_window(int col0, int row0, int cols, int rows) {
 TEST_F(BattlefieldTest, StartWindowIsColumnsZeroToTwelveRowsZeroToSix) {
   frame();
   expect_window(0, 0, 13, 7);
-  // The map cursor lies over Forrest (1, 1).
+  // The map cursor lies over Forest (1, 1).
   EXPECT_TRUE(screen_shows(64, 64, compose({terrain(1, 1), curser.frames[0]})));
 }
 

@@ -70,4 +70,47 @@ TEST_F(Clock, WithoutAStartMeasuresFromTheStoredCount) {
   EXPECT_EQ(Wait_Clock(30), 50u);
 }
 
+TEST(FineClock, WaitSleepsToTheDeadlineTickAndPollsOnlyItsLastFraction) {
+  using Fine = fake::FineClock;
+  constexpr uint64_t ms = 1000000;
+  const struct {
+    uint64_t start;  // nanoseconds
+    uint64_t overshoot;
+    DWORD count;
+  } cases[] = {
+      {5000 * ms, 0, 30},
+      {5000 * ms + 300000, 80000, 30},
+      {5000 * ms + 999000, 240000, 30},  // the start's tick is nearly over
+      {7000 * ms + 500000, 100000, 12},
+      {7000 * ms + 500000, 0, 1},
+      {(uint64_t{1} << 32) * ms - 10 * ms + 400000, 100000, 30},  // across the wrap
+  };
+  for (const auto& c : cases) {
+    Fine::install(c.start, c.overshoot);
+    const DWORD start = Start_Clock();
+    const uint64_t deadline = (c.start / ms + c.count) * ms;
+    // The tick read on return is the deadline's own: not early, not late.
+    EXPECT_EQ(Wait_Clock(c.count), start + c.count) << c.start << " +" << c.count;
+    EXPECT_LT(Fine::now - Fine::woke, 300000u) << "polled only the last fraction";
+    EXPECT_GT(Fine::slept + 300000, deadline - c.start) << "slept the rest";
+  }
+  plat::set_clock_source(nullptr);
+}
+
+TEST(FineClock, AMillisecondSourceCarriesItsOwnTwins) {
+  // Replacing only the millisecond members must not leave the real
+  // nanosecond clock or sleep behind them.
+  static const plat::ClockSource source{Step::ticks, Step::sleep, nullptr};
+  plat::set_clock_source(&source);
+  Step::now = 0xFFFFFFFFu - 4;
+  Step::per_read = 0;
+  Step::slept = 0;
+  const uint64_t before_wrap = plat::nanos();
+  Step::now = 3;
+  EXPECT_EQ(plat::nanos() - before_wrap, 8 * plat::kNanosPerMilli) << "counts on past the wrap";
+  plat::sleep_ns(2500000);
+  EXPECT_EQ(Step::slept, 2u) << "whole milliseconds, never past the time asked";
+  plat::set_clock_source(nullptr);
+}
+
 }  // namespace

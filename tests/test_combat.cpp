@@ -96,14 +96,14 @@ TEST_F(CombatTest, EffectiveDefenseIsTruncatedDoublePrecision) {
   }
 }
 
-TEST_F(CombatTest, NegativeDamageIsReturnedAndCostsTheHeroExperience) {
-  // Attack 1 always rolls 2; against defense 10 the blow heals by 8.
+TEST_F(CombatTest, NegativeDamageIsReturnedButTakesNoExperience) {
+  // Attack 1 always rolls 2; against defense 10 the damage comes out -8.
   EXPECT_EQ(Attackfunction(Zuroruinfo, Unit("Soldier", 1, 0), 0.0f), -8);
-  EXPECT_EQ(Zuroruinfo.experience, -8);
-  // A hero attacker gains its attack less the shortfall: 10 - 9.
+  EXPECT_EQ(Zuroruinfo.experience, 0);
+  // A hero attacker still earns its attack, and no less.
   Sabrainfo.attack = 1;
   EXPECT_EQ(Attackfunction(Unit("Soldier", 0, 11), Sabrainfo, 0.0f), -9);
-  EXPECT_EQ(Sabrainfo.experience, 1 - 9);
+  EXPECT_EQ(Sabrainfo.experience, 1);
 }
 
 TEST_F(CombatTest, AttacksInTheSameSecondStartFromTheSameSeed) {
@@ -133,9 +133,9 @@ TEST_F(CombatTest, ExperienceGoesToHeroesByName) {
     int damage;
     int zuroru, sabra, baldur;
   } cases[] = {
-      {"Zuroru", "Soldier", 7, 18, 0, 0}, {"Sabra", "Morgen", -3, 0, 9, 0},
+      {"Zuroru", "Soldier", 7, 18, 0, 0}, {"Sabra", "Morgen", -3, 0, 12, 0},
       {"Baldur", "Soldier", 0, 0, 0, 13}, {"Soldier", "Sabra", 6, 0, 6, 0},
-      {"Morgen", "Baldur", -4, 0, 0, -4}, {"Morgen", "Zuroru", 8, 8, 0, 0},
+      {"Morgen", "Baldur", -4, 0, 0, 0},  {"Morgen", "Zuroru", 8, 8, 0, 0},
       {"Zuroru", "Sabra", 5, 16, 0, 0},   {"Soldier", "Soldier", 9, 0, 0, 0},
       {"Zuroruu", "Sabr", 9, 0, 0, 0},
   };
@@ -232,15 +232,25 @@ TEST_F(CombatTest, ZuroruIsTestedFirstAndEachThresholdIsItsOwn) {
   EXPECT_EQ(Zuroruinfo.level, 2);
 }
 
-TEST_F(CombatTest, LevelUpRefillsHitPointsFromAboveOrBelow) {
-  for (int hit_points : {500, 125, -20, 0}) {
+TEST_F(CombatTest, LevelUpRefillsOnlyAHeroStillStanding) {
+  const struct {
+    int hit_points, level, hit_points_after;
+  } cases[] = {{500, 2, 125}, {125, 2, 125}, {1, 2, 125}, {0, 1, 0}, {-20, 1, -20}};
+  for (const auto& c : cases) {
     ::Setup();
-    Baldurinfo.hit_points = hit_points;
+    Baldurinfo.hit_points = c.hit_points;
     Baldurinfo.experience = 100;
     Add_XP(Minion1, Minion2, 0);
-    EXPECT_EQ(Baldurinfo.max_hit_points, 125) << hit_points;
-    EXPECT_EQ(Baldurinfo.hit_points, 125) << hit_points;
+    EXPECT_EQ(Baldurinfo.level, c.level) << c.hit_points;
+    EXPECT_EQ(Baldurinfo.hit_points, c.hit_points_after) << c.hit_points;
   }
+  // A fallen Zuroru past his threshold gives way to the next hero.
+  ::Setup();
+  Zuroruinfo.hit_points = 0;
+  Zuroruinfo.experience = Sabrainfo.experience = 100;
+  Add_XP(Minion1, Minion2, 0);
+  EXPECT_EQ(Zuroruinfo.level, 1);
+  EXPECT_EQ(Sabrainfo.level, 2);
 }
 
 TEST_F(CombatTest, ThresholdStopsAtTheIntRangeAndLevelsStopThere) {

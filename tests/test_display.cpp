@@ -6,7 +6,9 @@
 
 #include "engine/ddraw.h"
 #include "platform/blit_kernels.h"
+#include "platform/display.h"
 #include "shell/winmain.h"
+#include "support/fake_time.h"
 
 namespace {
 
@@ -106,6 +108,36 @@ TEST_F(Display, FlipCopiesTheBackBufferIntoThePrimary) {
   // The window's client area is what the primary shows here.
   EXPECT_EQ(px(lpddsprimary, 0, 0), 0x1234);
   EXPECT_EQ(px(lpddsprimary, lpddsprimary->width - 1, lpddsprimary->height - 1), 0x1234);
+}
+
+TEST_F(Display, VsyncWaitsForTheStartOfTheNextRefresh) {
+  static int32_t reported = 0;
+  plat::set_refresh_source([](HWND window) {
+    EXPECT_EQ(window, main_window_handle) << "asks about the window's own display";
+    return reported;
+  });
+  // Refreshes begin at whole periods of the clock; the wait starts some way
+  // into the refresh after the given number of periods.
+  const struct {
+    int32_t hz;  // as the desktop reports it
+    uint64_t period_ns;
+    uint64_t periods, into_ns;
+  } cases[] = {
+      {0, 16666666, 600, 5000000},  // none reported: 60 Hz
+      {-1, 16666666, 600, 5000000},  {75, 13333333, 750, 5000000},
+      {144, 6944444, 1440, 0},  // at a refresh's very start: the next one
+      {144, 6944444, 1440, 6944443},
+  };
+  for (const auto& c : cases) {
+    reported = c.hz;
+    fake::FineClock::install(c.periods * c.period_ns + c.into_ns);
+    const uint64_t next = (c.periods + 1) * c.period_ns;
+    EXPECT_EQ(DDraw_Wait_For_Vsync(), 1);
+    EXPECT_GE(fake::FineClock::now, next) << c.hz << " Hz, " << c.into_ns << " ns in";
+    EXPECT_LT(fake::FineClock::now, next + 5000) << c.hz << " Hz, " << c.into_ns << " ns in";
+  }
+  plat::set_clock_source(nullptr);
+  plat::set_refresh_source(nullptr);
 }
 
 TEST_F(Display, FillWholeOrRectangle) {

@@ -79,6 +79,33 @@ TEST_F(EnemyPhaseTest, AHeroStruckDownKeepsItsTileAndDrawsTheNextBlow) {
   EXPECT_FALSE(defeatflag);
 }
 
+TEST_F(EnemyPhaseTest, AHeroFelledInThePhaseIsNotRaisedByALaterBlow) {
+  keep_only_enemies({5, 6});
+  // The first soldier fells Zuroru (2, 2), who levels up on that blow and so
+  // passes his next threshold; the second, on (4, 1), strikes Sabra (3, 1).
+  place(5, 2, 3);
+  place(6, 4, 1);
+  Zuroruinfo.hit_points = 1;
+  Zuroruinfo.experience = 700;
+  Minion1.attack = 70;  // at least 130 damage, more than his refill of 125
+  Enemy_Phase();
+  EXPECT_EQ(2, Zuroruinfo.level);
+  EXPECT_LE(Zuroruinfo.hit_points, 0);
+  EXPECT_EQ(-1, unit_x[1]) << "he left the map at the end of the phase";
+  EXPECT_LT(Sabrainfo.hit_points, 100);
+}
+
+TEST_F(EnemyPhaseTest, AWeakBlowNeverHeals) {
+  keep_only_enemies({5});
+  place(5, 2, 3);
+  Minion1.attack = 1;  // rolls 2 against Zuroru's defense of 10
+  Zuroruinfo.hit_points = 100;
+  Zuroruinfo.max_hit_points = 90;
+  Enemy_Phase();
+  EXPECT_EQ(100, Zuroruinfo.hit_points);
+  EXPECT_EQ(0, Zuroruinfo.experience);
+}
+
 TEST_F(EnemyPhaseTest, DefendBonusOfEnemiesThatStayOrMove) {
   keep_only_enemies({4, 8});
   // The boss stays where no hero is near: 5, 10, 15, 15.

@@ -116,6 +116,19 @@ TEST_F(FrameTest, EnterActsOnlyOnceReleased) {
   EXPECT_EQ(menu(0), mode());
 }
 
+TEST_F(FrameTest, AHeldKeyIsPolledAMillisecondApart) {
+  std::vector<uint32_t> polled_at;
+  on_key_poll = [&](int key) {
+    if (key == VK_RIGHT) polled_at.push_back(now_ms);
+  };
+  press(VK_RIGHT, 20);
+  frame();
+  ASSERT_EQ(20u, polled_at.size());
+  for (size_t i = 1; i < polled_at.size(); ++i)
+    EXPECT_EQ(1u, polled_at[i] - polled_at[i - 1]) << "poll " << i;
+  EXPECT_EQ(2, curserindex_x) << "one step for the whole hold";
+}
+
 TEST_F(FrameTest, RightWinsOverLeftAndLeftIsReadNextFrame) {
   keys("RR");
   press(VK_RIGHT);

@@ -122,7 +122,7 @@ TEST_F(OrdersTest, MoveThenAttack) {
   EXPECT_FALSE(canmoveflag);
   EXPECT_TRUE(sound_playing(move_sound));
 
-  // Minion1 (defense 15) on the Forrest tile (1, 1) to his left: +10 %.
+  // Minion1 (defense 15) on the Forest tile (1, 1) to his left: +10 %.
   place(5, 1, 1);
   Roster before = save_roster();
   const int expected = Attackfunction(Minion1, Zuroruinfo, 10.0f);
@@ -220,18 +220,33 @@ TEST_F(OrdersTest, AHeroCanStrikeAHero) {
   EXPECT_NE(before, Sabrainfo.hit_points);
 }
 
-TEST_F(OrdersTest, TheLastEnemysFallWinsInThatFrame) {
+TEST_F(OrdersTest, TheLastEnemysFallWinsAndSilencesTheMusicInThatFrame) {
+  DSound_Play(music, plat::DSBPLAY_LOOPING, 0, 0, 0);
   for (int slot = 4; slot <= 8; ++slot) remove(slot);
   place(9, 3, 2);
   Minion5.hit_points = 1;
   Zuroruinfo.attack = 100;
   keys("RD E D E R");
+  ASSERT_TRUE(sound_playing(music));
   keys("E");
   EXPECT_EQ(-1, unit_x[9]);
   EXPECT_EQ(-1, unit_y[9]);
   EXPECT_TRUE(victoryflag);
   EXPECT_FALSE(defeatflag);
   EXPECT_EQ(1, turn);
+  EXPECT_FALSE(sound_playing(music));
+}
+
+TEST_F(OrdersTest, AWeakBlowNeverHealsItsTarget) {
+  DSound_Play(music, plat::DSBPLAY_LOOPING, 0, 0, 0);
+  place(5, 3, 2);
+  Zuroruinfo.attack = 1;  // rolls 2 against the soldier's defense of 15
+  keys("RD E D E R");
+  keys("E");
+  EXPECT_EQ(150, Minion1.hit_points);
+  EXPECT_EQ(1, Zuroruinfo.experience) << "his attack, nothing taken for the shortfall";
+  EXPECT_TRUE(Zuroruinfo.has_acted);
+  EXPECT_TRUE(sound_playing(music)) << "the battle goes on";
 }
 
 TEST_F(OrdersTest, EnterOnAnEnemyOrEmptyTileDoesNothing) {

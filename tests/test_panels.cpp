@@ -66,7 +66,7 @@ TEST_F(PanelsTest, AHeroOnPlains) {
                  {"Attack:  [10]", 25, 508, kWhite},
                  {"Defense:  [10]     +[0] Defend bonus", 25, 523, kWhite},
                  {"Movement:  [4]", 25, 538, kWhite},
-                 {"Experence:  [42] / [100]", 25, 553, kWhite},
+                 {"Experience:  [42] / [100]", 25, 553, kWhite},
                  {"Plains", 450, 463, kWhite},
                  {"Normal Movement", 525, 478, kWhite},
                  {"+0 Defense Bonus", 525, 518, kWhite},
@@ -75,8 +75,8 @@ TEST_F(PanelsTest, AHeroOnPlains) {
 }
 
 TEST_F(PanelsTest, TheBossWithValuesAsTheyAre) {
-  place(4, 1, 1);         // onto Forrest
-  Boss.hit_points = 230;  // above its maximum after a negative blow
+  place(4, 1, 1);         // onto Forest
+  Boss.hit_points = 230;  // above its maximum, printed as it is
   Boss.defend_bonus = 10;
   turn = 7;
   expect_panels({{"Morgen", 25, 453, kWhite},
@@ -85,8 +85,8 @@ TEST_F(PanelsTest, TheBossWithValuesAsTheyAre) {
                  {"Attack:  [21]", 25, 508, kWhite},
                  {"Defense:  [19]     +[10] Defend bonus", 25, 523, kWhite},
                  {"Movement:  [5]", 25, 538, kWhite},
-                 {"Forrest", 450, 463, kWhite},
-                 {"Modarate Movement Penalty", 525, 478, kWhite},
+                 {"Forest", 450, 463, kWhite},
+                 {"Moderate Movement Penalty", 525, 478, kWhite},
                  {"+10 Defense Bonus", 525, 518, kWhite},
                  {"Turn:  7", 725, 453, kWhite}},
                 5, -1, "boss");
@@ -101,8 +101,8 @@ TEST_F(PanelsTest, ASoldierIsNamedBySlotNotRecord) {
                  {"Attack:  [15]", 25, 508, kWhite},
                  {"Defense:  [10]     +[0] Defend bonus", 25, 523, kWhite},
                  {"Movement:  [4]", 25, 538, kWhite},
-                 {"Forrest", 450, 463, kWhite},
-                 {"Modarate Movement Penalty", 525, 478, kWhite},
+                 {"Forest", 450, 463, kWhite},
+                 {"Moderate Movement Penalty", 525, 478, kWhite},
                  {"+10 Defense Bonus", 525, 518, kWhite},
                  {"Turn:  1", 725, 453, kWhite}},
                 5, -1, "soldier");
@@ -116,8 +116,8 @@ TEST_F(PanelsTest, EmptyTilesShowOnlyTerrainMenuAndTurn) {
       {1,
        1,
        5,
-       {{"Forrest", 450, 463, kWhite},
-        {"Modarate Movement Penalty", 525, 478, kWhite},
+       {{"Forest", 450, 463, kWhite},
+        {"Moderate Movement Penalty", 525, 478, kWhite},
         {"+10 Defense Bonus", 525, 518, kWhite}}},
       {5,
        3,
@@ -150,8 +150,8 @@ TEST_F(PanelsTest, EmptyTilesShowOnlyTerrainMenuAndTurn) {
 }
 
 TEST_F(PanelsTest, MenuColoursFollowTheMode) {
-  std::vector<Line> empty_tile = {{"Forrest", 450, 463, kWhite},
-                                  {"Modarate Movement Penalty", 525, 478, kWhite},
+  std::vector<Line> empty_tile = {{"Forest", 450, 463, kWhite},
+                                  {"Moderate Movement Penalty", 525, 478, kWhite},
                                   {"+10 Defense Bonus", 525, 518, kWhite},
                                   {"Turn:  1", 725, 453, kWhite}};
   for (int order : {0, 1, 2, 3}) {

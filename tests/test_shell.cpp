@@ -61,6 +61,32 @@ TEST_F(Shell, ClosingTheWindowEndsTheRunThroughDestroy) {
   EXPECT_FALSE(plat::is_window(main_window_handle));
 }
 
+TEST_F(Shell, TheClientAreaShowsTheWholeBackBuffer) {
+  auto pixel = [](const plat::Surface* s, int x, int y) {
+    return reinterpret_cast<const uint16_t*>(s->memory + y * s->pitch)[x];
+  };
+  fake::Keys::on_query = [&](int vk) {
+    if (vk != VK_ESCAPE) return;
+    fake::Keys::down[VK_ESCAPE] = ++frames == 2;
+    if (frames != 2) return;
+    const plat::WindowRect r = plat::get_window_rect(main_window_handle);
+    EXPECT_EQ(800, r.right - r.left);
+    EXPECT_EQ(600, r.bottom - r.top);
+    ASSERT_EQ(800, lpddsprimary->width);
+    ASSERT_EQ(600, lpddsprimary->height);
+    // The first frame, flipped, is still in the back buffer.
+    int lit = 0;
+    for (int y = 0; y < 600; ++y) {
+      ASSERT_EQ(pixel(lpddsback, 799, y), pixel(lpddsprimary, 799, y)) << "row " << y;
+      lit += pixel(lpddsback, 799, y) != 0;
+    }
+    for (int x = 0; x < 800; ++x)
+      ASSERT_EQ(pixel(lpddsback, x, 599), pixel(lpddsprimary, x, 599)) << "column " << x;
+    EXPECT_GT(lit, 100) << "the battlefield reaches the last column";
+  };
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+}
+
 TEST(WindowProcTest, AnswersItsThreeMessagesAndLeavesTheRest) {
   plat::reset_windows();
   plat::WindowClass wc{"TESTCLASS", WindowProc};

@@ -28,6 +28,27 @@ struct Clock {
   static void uninstall() { plat::set_clock_source(nullptr); }
 };
 
+// A nanosecond clock: every reading costs a microsecond and every sleep
+// overshoots by a set amount; the millisecond members follow it.
+struct FineClock {
+  static inline uint64_t now = 0;
+  static inline uint64_t overshoot = 0;
+  static inline uint64_t slept = 0;
+  static inline uint64_t woke = 0;  // when the last sleep ended
+  static uint64_t nanos() { return (now += 1000) - 1000; }
+  static void sleep_ns(uint64_t ns) {
+    slept += ns + overshoot;
+    woke = now += ns + overshoot;
+  }
+  static void install(uint64_t start, uint64_t sleep_overshoot = 0) {
+    now = woke = start;
+    overshoot = sleep_overshoot;
+    slept = 0;
+    static const plat::ClockSource source{nullptr, nullptr, nullptr, nanos, sleep_ns};
+    plat::set_clock_source(&source);
+  }
+};
+
 // Keys held down; an optional hook sees every query (for counting frames).
 struct Keys {
   static inline std::map<int, bool> down;

@@ -1,5 +1,5 @@
 # Helpers for real-window tests: a private Xvfb display, finding a window,
-# pressing keys long enough for a 30 ms frame to see them.
+# holding keys through a 30 ms frame, and tapping them far faster.
 
 fail() {
   echo "FAIL: $*" >&2
@@ -44,5 +44,13 @@ press() {
   xdotool keydown "$key"
   sleep 0.1
   xdotool keyup "$key"
+  sleep 0.15
+}
+
+# Taps a key: down and up at once, well within one frame.
+tap() {
+  local id=$1 key=$2
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool key --delay 0 "$key"
   sleep 0.15
 }
