@@ -82,11 +82,14 @@ std::string picture_problem(const std::string& path, const sprite_entry& e) {
 
 // What is wrong with a sound file, or "" when nothing is.
 std::string sound_problem(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  int error = 0;
-  if (!plat::read_file_bytes(path.c_str(), plat::MMIO_MAX_FILE_BYTES, &bytes, &error))
+  plat::MmioFile* file = plat::mmio_open(path.c_str(), plat::MMIO_ALLOCBUF);
+  if (!file) {
+    // Read again only to learn why: too large, or not readable.
+    std::vector<uint8_t> bytes;
+    int error = 0;
+    plat::read_file_bytes(path.c_str(), plat::MMIO_MAX_FILE_BYTES, &bytes, &error);
     return error == EFBIG ? "too large for a sound" : unreadable(error);
-  plat::MmioFile* file = plat::mmio_open_memory(bytes.data(), bytes.size());
+  }
   WAV_CONTENTS_TYP wav{};
   const int read = Read_WAV(file, &wav);
   plat::mmio_close(file, 0);
