@@ -92,7 +92,7 @@ int32_t buffer_lock(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void**
   uint32_t start = offset;
   if (flags & DSBLOCK_FROMWRITECURSOR) {
     std::lock_guard<std::mutex> lock(buffer->device->mutex);
-    start = static_cast<uint32_t>(buffer->position) * buffer->block;
+    start = position_frame(buffer) * buffer->block;
   }
   if (start >= size) return DSERR_INVALIDPARAM;
   const uint32_t first = std::min(bytes, size - start);
@@ -129,7 +129,7 @@ int32_t buffer_set_current_position(SoundBuffer* buffer, uint32_t byte_position)
   if (!buffer) return DSERR_INVALIDPARAM;
   if (byte_position >= buffer->samples->size) return DSERR_INVALIDPARAM;
   std::lock_guard<std::mutex> lock(buffer->device->mutex);
-  buffer->position = byte_position / buffer->block;
+  buffer->position = uint64_t{byte_position / buffer->block} << 32;
   return DS_OK;
 }
 
@@ -203,7 +203,7 @@ SoundBufferInfo buffer_info(const SoundBuffer* buffer) {
   info.volume = buffer->volume;
   info.pan = buffer->pan;
   info.frequency = buffer->frequency;
-  info.play_position = static_cast<uint32_t>(buffer->position) * buffer->block;
+  info.play_position = position_frame(buffer) * buffer->block;
   return info;
 }
 

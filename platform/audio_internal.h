@@ -23,9 +23,9 @@ struct SoundBuffer {
   std::shared_ptr<SampleStore> samples;
   WaveFormat format{};
   uint32_t caps = 0;
-  uint32_t block = 1;   // bytes per frame
-  uint32_t frames = 0;  // whole frames in the sample memory
-  double position = 0;  // in frames
+  uint32_t block = 1;     // bytes per frame
+  uint32_t frames = 0;    // whole frames in the sample memory
+  uint64_t position = 0;  // in frames, 32.32 fixed point
   bool playing = false;
   bool looping = false;
   int32_t volume = 0;
@@ -42,6 +42,11 @@ struct SoundDevice {
   MixSource source{};
   float limiter_gain = 1.0f;
 };
+
+// The whole frame a buffer's play position is in.
+inline uint32_t position_frame(const SoundBuffer* buffer) {
+  return static_cast<uint32_t>(buffer->position >> 32);
+}
 
 // Adds one playing buffer's next frames into the mix; the device lock is held.
 void mix_buffer(SoundBuffer* buffer, float* mix, int frames);
