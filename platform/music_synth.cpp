@@ -41,7 +41,10 @@ bool make_synth(Synth* s, int rate, double gain) {
   fluid_settings_setnum(s->settings, "synth.gain", gain);
   fluid_settings_setint(s->settings, "synth.polyphony", 256);
   fluid_settings_setint(s->settings, "synth.reverb.active", 1);
+  // A touch of chorus only: at full level a soundfont's pad that sends all of
+  // itself there comes out with its two channels opposed, hollow on one speaker.
   fluid_settings_setint(s->settings, "synth.chorus.active", 1);
+  fluid_settings_setnum(s->settings, "synth.chorus.level", 0.25);
   s->synth = new_fluid_synth(s->settings);
   if (!s->synth) return false;
   return fluid_synth_sfload(s->synth, font, 1) != FLUID_FAILED;
@@ -50,9 +53,11 @@ bool make_synth(Synth* s, int rate, double gain) {
 }  // namespace
 
 const char* soundfont_path() {
-  static const char* const candidates[] = {"/usr/share/sounds/sf2/default-GM.sf2",
-                                           "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                           "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+  // The full-sized General MIDI set first, then whatever the system calls its
+  // default, then the small one.
+  static const char* const candidates[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                                           "/usr/share/sounds/sf2/default-GM.sf2",
+                                           "/usr/share/sounds/sf2/TimGM6mb.sf2"};
   for (const char* path : candidates) {
     if (std::FILE* f = std::fopen(path, "rb")) {
       std::fclose(f);
