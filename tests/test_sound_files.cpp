@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "wav_file.h"
 
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
 
 struct Level {
   double lufs = -HUGE_VAL, true_peak = 0, short_term_max = -HUGE_VAL;
@@ -95,7 +98,7 @@ struct SoundFile {
 const SoundFile kFiles[] = {
     {"Combat_Skirmish.wav", -14, 0.3, 0.8}, {"Combat_BattleWon.wav", -14, 1.5, 6},
     {"Combat_BattleLost.wav", -14, 2, 8},   {"Unit_ArmyMove.wav", -14, 1, 3},
-    {"Unit_ArmySelected.wav", -14, 0.3, 2}, {"CROSS_OR_CROWN.wav", -20, 45, 150},
+    {"Unit_ArmySelected.wav", -14, 0.3, 2}, {"CROSS_OR_CROWN.wav", -20, 90, 150},
 };
 
 // Effects and jingles stand 6 LU over the music, each within 1.5 LU of its
@@ -126,10 +129,11 @@ TEST(SoundFiles, LoudnessPeakAndStereoAsPlayed) {
   }
 }
 
-// Played in a loop the music has no gap and no click: every quarter second,
-// the seam included, is sound, and the step from the last sample to the
-// first is no larger than the ordinary steps inside the piece.
-TEST(SoundFiles, MusicLoopsWithoutGapOrClick) {
+// Played in a loop the music has no gap, no click and no drop: every quarter
+// second, the seam included, is sound; the step from the last sample to the
+// first is no larger than the ordinary steps inside the piece; and the end is
+// about as loud as the start it leads into.
+TEST(SoundFiles, MusicLoopsWithoutGapClickOrDrop) {
   const Wav w = read_wav("CROSS_OR_CROWN.wav");
   ASSERT_TRUE(w.ok);
   const size_t ch = w.channels;
@@ -152,6 +156,111 @@ TEST(SoundFiles, MusicLoopsWithoutGapOrClick) {
     const int seam = std::abs(w.samples[c] - w.samples[(frames - 1) * ch + c]);
     EXPECT_LE(seam, steps[steps.size() * 999 / 1000]) << "channel " << c;
   }
+  const size_t span = 4 * w.rate;
+  auto part = [&](size_t from, size_t c) {
+    const std::vector<float> all = w.channel(c);
+    return std::vector<float>(all.begin() + long(from), all.begin() + long(from + span));
+  };
+  const double end = measure(part(frames - span, 0), part(frames - span, 1), w.rate).lufs;
+  const double start = measure(part(0, 0), part(0, 1), w.rate).lufs;
+  EXPECT_NEAR(end, start, 3.0);
+}
+
+// Spectral fingerprints, one per 46 ms: log energies in third-octave bands
+// from 80 Hz to 8 kHz, each band's mean over the piece taken away, scaled to
+// unit length.
+std::vector<std::vector<float>> fingerprints(const std::vector<float>& mono, uint32_t rate) {
+  constexpr size_t kSize = 4096, kHop = 2048;
+  constexpr int kBands = 19;
+  std::vector<std::vector<float>> out;
+  std::vector<std::complex<double>> x(kSize);
+  for (size_t at = 0; at + kSize <= mono.size(); at += kHop) {
+    for (size_t i = 0; i < kSize; ++i)
+      x[i] = mono[at + i] * (0.5 - 0.5 * std::cos(2 * kPi * i / kSize));
+    // In-place radix-2 transform.
+    for (size_t i = 1, j = 0; i < kSize; ++i) {
+      size_t bit = kSize >> 1;
+      for (; j & bit; bit >>= 1) j ^= bit;
+      j ^= bit;
+      if (i < j) std::swap(x[i], x[j]);
+    }
+    for (size_t len = 2; len <= kSize; len <<= 1) {
+      const std::complex<double> w = std::polar(1.0, -2 * kPi / len);
+      for (size_t i = 0; i < kSize; i += len) {
+        std::complex<double> t = 1;
+        for (size_t k = 0; k < len / 2; ++k, t *= w) {
+          const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * t;
+          x[i + k] = u + v;
+          x[i + k + len / 2] = u - v;
+        }
+      }
+    }
+    std::vector<float> f(kBands);
+    for (int b = 0; b < kBands; ++b) {
+      const double lo = 80 * std::pow(2.0, b / 3.0), hi = lo * std::pow(2.0, 1 / 3.0);
+      double e = 1e-9;
+      for (size_t k = size_t(lo * kSize / rate); k < size_t(hi * kSize / rate); ++k)
+        e += std::norm(x[k]);
+      f[size_t(b)] = static_cast<float>(std::log10(e));
+    }
+    out.push_back(f);
+  }
+  for (size_t b = 0; b < kBands; ++b) {
+    double mean = 0;
+    for (const auto& f : out) mean += f[b];
+    mean /= double(out.size());
+    for (auto& f : out) f[b] -= static_cast<float>(mean);
+  }
+  for (auto& f : out) {
+    const double n = std::sqrt(energy(f)) + 1e-9;
+    for (float& v : f) v = static_cast<float>(v / n);
+  }
+  return out;
+}
+
+// The closest any stretch of `seconds` comes to another one at least as far
+// away, around the loop: 1 for a copy, near 0 for unrelated music.
+double closest_recurrence(const std::vector<float>& mono, uint32_t rate, double seconds) {
+  const auto f = fingerprints(mono, rate);
+  const size_t n = f.size(), w = size_t(seconds * rate / 2048);
+  std::vector<float> sim(n * n);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) {
+      float dot = 0;
+      for (size_t b = 0; b < f[i].size(); ++b) dot += f[i][b] * f[j][b];
+      sim[i * n + j] = dot;
+    }
+  double closest = -1;
+  for (size_t lag = w; lag + w <= n; ++lag) {
+    double sum = 0;
+    for (size_t i = 0; i < w; ++i) sum += sim[i * n + (i + lag) % n];
+    for (size_t i = 0; i < n; ++i) {
+      closest = std::max(closest, sum / double(w));
+      sum += sim[((i + w) % n) * n + (i + w + lag) % n] - sim[i * n + (i + lag) % n];
+    }
+  }
+  return closest;
+}
+
+// The music runs for a minute and a half before it comes round again, and no
+// stretch of 8 seconds recurs inside it. The same measure finds a copied
+// stretch at once.
+TEST(SoundFiles, MusicDoesNotRepeatWithinNinetySeconds) {
+  const Wav w = read_wav("CROSS_OR_CROWN.wav");
+  ASSERT_TRUE(w.ok);
+  EXPECT_GE(w.seconds(), 90.0);
+  std::vector<float> mono = w.channel(0);
+  const std::vector<float> right = w.channel(1);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (mono[i] + right[i]);
+  // A section rendered twice from the same notes comes to about 0.92; two
+  // halves of one section with the same bass and drums under another tune,
+  // to about 0.76.
+  const double closest = closest_recurrence(mono, w.rate, 8.0);
+  std::printf("closest recurrence of 8 s: %.3f\n", closest);
+  EXPECT_LT(closest, 0.85);
+
+  std::copy(mono.begin() + 20 * w.rate, mono.begin() + 30 * w.rate, mono.begin() + 60 * w.rate);
+  EXPECT_GT(closest_recurrence(mono, w.rate, 8.0), 0.9);
 }
 
 // Envelope in 10 ms steps, in dB.
