@@ -46,6 +46,24 @@ void BM_MixSounds(benchmark::State& state) {
 }
 BENCHMARK(BM_MixSounds)->Arg(1)->Arg(6)->Arg(32);
 
+// One 16-bit stereo sound played at a rate of its own: at the output rate, up
+// from below it (on a frame or between frames) and down from above it.
+void BM_MixAtRate(benchmark::State& state) {
+  plat::set_audio_output_enabled(false);
+  plat::SoundDevice* device = nullptr;
+  plat::sound_device_create(&device);
+  plat::SoundBuffer* b = make(device, static_cast<int>(state.range(0)), 2, 16);
+  plat::buffer_play(b, 0, 0, plat::DSBPLAY_LOOPING);
+  std::vector<float> out(kFrames * 2);
+  for (auto _ : state) {
+    plat::mix_render(device, out.data(), kFrames);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kFrames);
+  plat::sound_device_release(device);
+}
+BENCHMARK(BM_MixAtRate)->Arg(44100)->Arg(22050)->Arg(30011)->Arg(48000)->Arg(96000);
+
 // The game's case: the looping music at the output rate.
 void BM_MixGameMusic(benchmark::State& state) {
   plat::set_audio_output_enabled(false);

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/audio_internal.h"
+#include "platform/resample_kernel.h"
 
 namespace plat {
 namespace {
@@ -53,6 +54,7 @@ int32_t sound_device_create_buffer(SoundDevice* device, const SoundBufferDesc* d
   buffer->block = block;
   buffer->frames = desc->buffer_bytes / block;
   buffer->frequency = format.samples_per_sec;
+  resample_prepare(playback_step(buffer->frequency));
   attach(device, buffer);
   *out = buffer;
   return DS_OK;
@@ -168,6 +170,7 @@ int32_t buffer_set_frequency(SoundBuffer* buffer, uint32_t samples_per_sec) {
   if (samples_per_sec < DSBFREQUENCY_MIN || samples_per_sec > DSBFREQUENCY_MAX) {
     return DSERR_INVALIDPARAM;
   }
+  resample_prepare(playback_step(samples_per_sec));
   std::lock_guard<std::mutex> lock(buffer->device->mutex);
   buffer->frequency = samples_per_sec;
   return DS_OK;

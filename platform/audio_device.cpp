@@ -61,7 +61,7 @@ void set_audio_output_enabled(bool enabled) { output_enabled = enabled; }
 
 int32_t sound_device_create(SoundDevice** out) {
   if (!out) return DSERR_INVALIDPARAM;
-  resample_prepare();
+  resample_prepare(kResampleUnit);
   *out = new SoundDevice;
   return DS_OK;
 }

@@ -43,6 +43,9 @@ struct SoundDevice {
   float limiter_gain = 1.0f;
 };
 
+// Source frames per output frame at a playback frequency, 32.32 fixed point.
+inline uint64_t playback_step(uint32_t frequency) { return (uint64_t{frequency} << 32) / kMixRate; }
+
 // The whole frame a buffer's play position is in.
 inline uint32_t position_frame(const SoundBuffer* buffer) {
   return static_cast<uint32_t>(buffer->position >> 32);

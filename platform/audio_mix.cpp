@@ -90,7 +90,7 @@ void mix_buffer(SoundBuffer* b, float* mix, int frames) {
   const float gain_left = gain * (b->pan > 0 ? attenuation_gain(-b->pan) : 1.0f);
   const float gain_right = gain * (b->pan < 0 ? attenuation_gain(b->pan) : 1.0f);
   const bool stereo = b->format.channels == 2;
-  const uint64_t step = (uint64_t{b->frequency} << kResampleFractionBits) / kMixRate;
+  const uint64_t step = playback_step(b->frequency);
   const uint64_t end = uint64_t{b->frames} << kResampleFractionBits;
   const int reach = resample_reach(step);
   const int chunk = static_cast<int>(std::min<uint64_t>(

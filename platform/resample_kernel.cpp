@@ -1,7 +1,9 @@
 #include "platform/resample_kernel.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 // The sums below are written in the order they are meant to run in; fused
 // multiply-adds would make the result depend on the compiler.
@@ -12,15 +14,17 @@
 namespace plat {
 namespace {
 
-constexpr int kHalf = 8;  // taps on each side of a position
-constexpr int kTaps = 2 * kHalf;
+constexpr int kHalf = 8;  // taps on each side of a position at or below the output rate
 constexpr int kPhaseBits = 9;
 constexpr int kPhases = 1 << kPhaseBits;  // positions between two frames
-constexpr int kProtoSize = kHalf * kPhases + 2;
 // Kaiser's shape: about 60 dB of stopband from 0.62 of the source rate on,
 // with the passband flat to within 0.1 dB up to 0.4 of it.
 constexpr double kBeta = 6.0;
 constexpr double kPi = 3.14159265358979323846;
+// Faster than the output rate, the filter stretches by the rate ratio rounded
+// up to sixteenths, so that a few tables serve every rate.
+constexpr int kStretchSteps = 16;
+constexpr int kMostStretch = 5 * kStretchSteps;  // past 200,000 / 44,100
 
 double bessel_i0(double x) {
   double sum = 1, term = 1;
@@ -40,31 +44,54 @@ double kernel(double d) {
   return sinc * bessel_i0(kBeta * std::sqrt(1 - r * r)) / bessel_i0(kBeta);
 }
 
-struct Tables {
+// In sixteenths: 16 at or below the output rate.
+int stretch_of(uint64_t step) {
+  if (step <= kResampleUnit) return kStretchSteps;
+  const auto s = static_cast<int>(std::ceil(double(step) * kStretchSteps / double(kResampleUnit)));
+  return s < kMostStretch ? s : kMostStretch;
+}
+
+// Frames on each side, even so that a row of taps is whole groups of four.
+int reach_of(int stretch) {
+  const int reach = (kHalf * stretch + kStretchSteps - 1) / kStretchSteps + (stretch > 16 ? 1 : 0);
+  return (reach + 1) & ~1;
+}
+
+struct Filter {
+  int reach = 0, taps = 0;
   // Row p holds the taps for a position p / kPhases past a frame, each row
   // scaled to a sum of 1 so that no position changes the level. Row kPhases
   // is the next frame itself, where a rounded position may land.
-  alignas(32) float phase[kPhases + 1][kTaps];
-  // kernel(m / kPhases) for m = 0 .. kHalf * kPhases, then 0: the stretched
-  // filter reads it between its points.
-  float proto[kProtoSize];
+  std::vector<float> rows;
 };
 
-Tables* build(Tables* t) {
-  for (int m = 0; m < kProtoSize; ++m)
-    t->proto[m] = static_cast<float>(kernel(double(m) / kPhases));
+Filter* build(int stretch) {
+  auto* f = new Filter;
+  f->reach = reach_of(stretch);
+  f->taps = 2 * f->reach;
+  f->rows.resize(size_t(kPhases + 1) * f->taps);
+  const double s = double(stretch) / kStretchSteps;
+  std::vector<double> row(f->taps);
   for (int p = 0; p <= kPhases; ++p) {
-    double row[kTaps], sum = 0;
-    for (int k = 0; k < kTaps; ++k) sum += row[k] = kernel(double(p) / kPhases + (kHalf - 1 - k));
-    for (int k = 0; k < kTaps; ++k) t->phase[p][k] = static_cast<float>(row[k] / sum);
+    double sum = 0;
+    for (int k = 0; k < f->taps; ++k)
+      sum += row[k] = kernel((double(p) / kPhases + (f->reach - 1 - k)) / s);
+    for (int k = 0; k < f->taps; ++k)
+      f->rows[size_t(p) * f->taps + k] = static_cast<float>(row[k] / sum);
   }
-  return t;
+  return f;
 }
 
-const Tables& tables() {
-  static Tables t;
-  static const Tables* built = build(&t);
-  return *built;
+// Built once per stretch and kept for the run; readers never wait.
+const Filter& filter_for(uint64_t step) {
+  static std::atomic<Filter*> filters[kMostStretch + 1];
+  const int stretch = stretch_of(step);
+  Filter* f = filters[stretch].load(std::memory_order_acquire);
+  if (f) return *f;
+  Filter* made = build(stretch);
+  if (filters[stretch].compare_exchange_strong(f, made, std::memory_order_acq_rel)) return *made;
+  delete made;
+  return *f;
 }
 
 typedef float Float4 __attribute__((vector_size(16)));
@@ -75,59 +102,41 @@ Float4 load4(const float* p) {
   return v;
 }
 
-// At or below the output rate: one table row per position.
-void resample_table(const float* src, uint64_t pos, uint64_t step, int frames, float* out) {
-  const Tables& t = tables();
+// One table row per position, `Taps` of them known when the compiler can
+// unroll the sum (0 for any count, a multiple of four).
+template <int Taps>
+void resample_rows(const Filter& f, const float* src, uint64_t pos, uint64_t step, int frames,
+                   float* out) {
   constexpr uint64_t kMask = kResampleUnit - 1;
   constexpr int kShift = kResampleFractionBits - kPhaseBits;
+  const int taps = Taps ? Taps : f.taps;
   for (int i = 0; i < frames; ++i, pos += step) {
-    const float* x = src + (pos >> kResampleFractionBits) - (kHalf - 1);
-    const float* c = t.phase[((pos & kMask) + (uint64_t{1} << (kShift - 1))) >> kShift];
-    const Float4 a = load4(x) * load4(c) + load4(x + 4) * load4(c + 4);
-    const Float4 b = load4(x + 8) * load4(c + 8) + load4(x + 12) * load4(c + 12);
+    const float* x = src + (pos >> kResampleFractionBits) - (f.reach - 1);
+    const float* c =
+        f.rows.data() + (((pos & kMask) + (uint64_t{1} << (kShift - 1))) >> kShift) * taps;
+    Float4 a = load4(x) * load4(c), b = load4(x + 4) * load4(c + 4);
+    for (int k = 8; k < taps; k += 8) {
+      a += load4(x + k) * load4(c + k);
+      if (k + 4 < taps) b += load4(x + k + 4) * load4(c + k + 4);
+    }
     const Float4 s = a + b;
     out[i] = (s[0] + s[2]) + (s[1] + s[3]);
   }
 }
 
-// Faster than the output rate: the filter stretched by the rate ratio, read
-// between the prototype's points.
-void resample_stretched(const float* src, uint64_t pos, uint64_t step, int frames, float* out) {
-  const Tables& t = tables();
-  const int reach = resample_reach(step);
-  const float scale = static_cast<float>(kPhases * double(kResampleUnit) / double(step));
-  for (int i = 0; i < frames; ++i, pos += step) {
-    const float* x = src + (pos >> kResampleFractionBits) - (reach - 1);
-    const float frac = static_cast<float>(pos & (kResampleUnit - 1)) / float(kResampleUnit);
-    float sum = 0, norm = 0;
-    for (int k = 0; k < 2 * reach; ++k) {
-      const float u = std::fabs((frac + float(reach - 1 - k)) * scale);
-      const int m = static_cast<int>(u);
-      if (m >= kHalf * kPhases) continue;
-      const float c = t.proto[m] + (t.proto[m + 1] - t.proto[m]) * (u - float(m));
-      sum += c * x[k];
-      norm += c;
-    }
-    out[i] = sum / norm;
-  }
-}
-
 }  // namespace
 
-int resample_reach(uint64_t step) {
-  if (step <= kResampleUnit) return kHalf;
-  return static_cast<int>(std::ceil(kHalf * double(step) / double(kResampleUnit))) + 1;
-}
+int resample_reach(uint64_t step) { return reach_of(stretch_of(step)); }
 
 void resample_reference(const float* src, uint64_t pos, uint64_t step, int frames, float* out) {
-  const double ratio = std::fmax(1.0, double(step) / double(kResampleUnit));
+  const double stretch = double(stretch_of(step)) / kStretchSteps;
   const int reach = resample_reach(step);
   for (int i = 0; i < frames; ++i, pos += step) {
     const auto index = static_cast<int64_t>(pos >> kResampleFractionBits);
     const double frac = double(pos & (kResampleUnit - 1)) / double(kResampleUnit);
     double sum = 0, norm = 0;
     for (int64_t j = index - reach + 1; j <= index + reach; ++j) {
-      const double c = kernel((double(index - j) + frac) / ratio);
+      const double c = kernel((double(index - j) + frac) / stretch);
       sum += c * src[j];
       norm += c;
     }
@@ -136,13 +145,14 @@ void resample_reference(const float* src, uint64_t pos, uint64_t step, int frame
 }
 
 void resample(const float* src, uint64_t pos, uint64_t step, int frames, float* out) {
-  if (step <= kResampleUnit) {
-    resample_table(src, pos, step, frames, out);
+  const Filter& f = filter_for(step);
+  if (f.taps == 2 * kHalf) {
+    resample_rows<2 * kHalf>(f, src, pos, step, frames, out);
   } else {
-    resample_stretched(src, pos, step, frames, out);
+    resample_rows<0>(f, src, pos, step, frames, out);
   }
 }
 
-void resample_prepare() { tables(); }
+void resample_prepare(uint64_t step) { filter_for(step); }
 
 }  // namespace plat

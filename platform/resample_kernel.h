@@ -1,7 +1,7 @@
 // Band-limited resampling, the inner loop of the mixer: a Kaiser-windowed sinc
-// of 16 taps, cut off at the source's Nyquist frequency (at the output's when
-// the source plays faster than the output rate). The fast kernel is held
-// against the plain reference one by the tests.
+// of 16 taps, cut off at the source's Nyquist frequency; when the source plays
+// faster than the output rate, stretched to cut off at the output's. The fast
+// kernel is held against the plain reference one by the tests.
 #pragma once
 #include <cstdint>
 
@@ -13,8 +13,7 @@ constexpr uint64_t kResampleUnit = uint64_t{1} << kResampleFractionBits;
 
 // Frames of source the filter reads on each side of a position p: frames
 // floor(p) - reach + 1 to floor(p) + reach. 8 while the source plays at or
-// below the output rate; wider as it plays faster, since the filter then
-// stretches to keep out what the output cannot hold.
+// below the output rate; wider as it plays faster.
 int resample_reach(uint64_t step);
 
 // Fills out[i], i < frames, with the one-channel source `src` filtered at
@@ -23,7 +22,7 @@ int resample_reach(uint64_t step);
 void resample_reference(const float* src, uint64_t pos, uint64_t step, int frames, float* out);
 void resample(const float* src, uint64_t pos, uint64_t step, int frames, float* out);
 
-// Builds the filter tables now, so that the first mix does not.
-void resample_prepare();
+// Builds the filter for `step` now, so that no mix has to.
+void resample_prepare(uint64_t step);
 
 }  // namespace plat

@@ -186,7 +186,7 @@ TEST(ResampleKernel, FastMatchesTheReference) {
   const Case cases[] = {{0.25, 0, 1e-5},          {0.5, 0x80000000u, 1e-5},
                         {0.5, 0x9E3779B9u, 2e-3}, {0.61803, 0, 2e-3},
                         {1.0, 0x12345678u, 2e-3}, {1.00001, 0, 2e-3},
-                        {1.5, 0x9E3779B9u, 1e-5}, {4.5, 0, 1e-5}};
+                        {1.5, 0x9E3779B9u, 2e-3}, {4.5, 0, 1e-5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ratio << " from " << c.fraction);
     const auto step = static_cast<uint64_t>(c.ratio * 4294967296.0);
@@ -202,18 +202,29 @@ TEST(ResampleKernel, FastMatchesTheReference) {
 
 // A 6 kHz tone played from 22,050 samples a second: the mix keeps the tone
 // and holds its image across the source's Nyquist frequency (at 16,050 Hz)
-// far down. Linear interpolation leaves that image only about 13 dB down.
-TEST_F(Mixer, ImagesAboveTheSourceNyquistAreFarDown) {
-  constexpr int kRate = 22050;
-  std::vector<float> s(kRate);  // a whole number of periods: the loop is seamless
-  for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(2 * kPi * 6000.0 * i / kRate);
-  plat::SoundBuffer* b = make(kRate, 1, 16, pcm16(s));
-  plat::buffer_play(b, 0, 0, plat::DSBPLAY_LOOPING);
-  render(1000);
-  const std::vector<float> out = render(16384);
-  const double tone = level_at(out, 6000), image = level_at(out, kRate - 6000.0);
-  EXPECT_NEAR(20 * std::log10(tone / 0.5), 0.0, 0.2);
-  EXPECT_LT(20 * std::log10(image / tone), -50.0);
+// far down; linear interpolation leaves that image only about 13 dB down. A
+// 30 kHz tone played from 96,000 samples a second is kept out of the output
+// instead of folding down to 14,100 Hz.
+TEST_F(Mixer, ImagesAndFoldOverAreFarDown) {
+  struct Case {
+    int rate;
+    double tone, probe;
+    bool heard;  // whether the tone itself is within the output's range
+  };
+  const Case cases[] = {{22050, 6000, 16050, true}, {96000, 30000, 14100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    // A whole number of periods: the loop is seamless.
+    std::vector<float> s(static_cast<size_t>(c.rate));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(2 * kPi * c.tone * i / c.rate);
+    plat::SoundBuffer* b = make(c.rate, 1, 16, pcm16(s));
+    plat::buffer_play(b, 0, 0, plat::DSBPLAY_LOOPING);
+    render(1000);
+    const std::vector<float> out = render(16384);
+    if (c.heard) EXPECT_NEAR(20 * std::log10(level_at(out, c.tone) / 0.5), 0.0, 0.2);
+    EXPECT_LT(20 * std::log10(level_at(out, c.probe) / 0.5), -50.0);
+    plat::buffer_release(b);
+  }
 }
 
 TEST_F(Mixer, EachPcmFormatDecodes) {
