@@ -33,6 +33,12 @@ struct SoundBuffer {
   uint32_t frequency = 0;
 };
 
+// Output frames the mixer resamples per pass, and source frames one pass may
+// read: enough for the fastest playback rate with its widest filter.
+constexpr int kMixChunk = 256;
+constexpr int kMixSpan = 2048;
+constexpr int kMixScratch = 2 * (kMixSpan + kMixChunk);
+
 struct SoundDevice {
   std::mutex mutex;
   std::vector<SoundBuffer*> buffers;
@@ -41,6 +47,10 @@ struct SoundDevice {
   bool audio_subsystem = false;
   MixSource source{};
   float limiter_gain = 1.0f;
+  // The mixer's working memory, used under the lock: one buffer's decoded
+  // source frames and its resampled ones, per channel. Kept off the audio
+  // thread's small stack.
+  std::vector<float> scratch = std::vector<float>(kMixScratch);
 };
 
 // Source frames per output frame at a playback frequency, 32.32 fixed point.

@@ -10,11 +10,6 @@
 namespace plat {
 namespace {
 
-// Output frames per pass, and the source frames one pass may read: enough for
-// the fastest playback rate with its widest filter.
-constexpr int kChunk = 256;
-constexpr int kSpan = 2048;
-
 // Hundredths of a decibel of attenuation to a linear gain.
 float attenuation_gain(int32_t hundredths_db) {
   if (hundredths_db <= DSBVOLUME_MIN) return 0.0f;
@@ -94,8 +89,12 @@ void mix_buffer(SoundBuffer* b, float* mix, int frames) {
   const uint64_t end = uint64_t{b->frames} << kResampleFractionBits;
   const int reach = resample_reach(step);
   const int chunk = static_cast<int>(std::min<uint64_t>(
-      kChunk, (static_cast<uint64_t>(kSpan - 2 * reach - 1) << kResampleFractionBits) / step));
-  float left[kSpan], right[kSpan], out_left[kChunk], out_right[kChunk];
+      kMixChunk,
+      (static_cast<uint64_t>(kMixSpan - 2 * reach - 1) << kResampleFractionBits) / step));
+  float* left = b->device->scratch.data();
+  float* right = left + kMixSpan;
+  float* out_left = right + kMixSpan;
+  float* out_right = out_left + kMixChunk;
 
   if (b->looping) b->position %= end;
   for (int done = 0; done < frames;) {
