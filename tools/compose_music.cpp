@@ -111,6 +111,26 @@ struct Parts {
       drums, trombones, taiko, tremolo;
 };
 
+// Each channel's instrument, volume, reverb and place across the stereo field.
+struct Voice {
+  MidiTrack Parts::*track;
+  int channel, program, volume, reverb, pan;
+};
+const Voice kVoices[] = {
+    {&Parts::strings, kStringsCh, kStrings, 96, 70, 48},
+    {&Parts::horns, kHornCh, kHorn, 104, 60, 76},
+    {&Parts::trumpets, kTrumpetCh, kTrumpet, 92, 64, 58},
+    {&Parts::cello, kCelloCh, kCello, 104, 40, 44},
+    {&Parts::bass, kBassCh, kContrabass, 110, 40, 60},
+    {&Parts::timpani, kTimpaniCh, kTimpani, 112, 60, 64},
+    {&Parts::clarinet, kClarinetCh, kClarinet, 100, 70, 80},
+    {&Parts::choir, kChoirCh, kChoir, 80, 90, 64},
+    {&Parts::pizzicato, kPizzicatoCh, kPizzicato, 100, 50, 40},
+    {&Parts::trombones, kTromboneCh, kTrombone, 92, 50, 84},
+    {&Parts::taiko, kTaikoCh, kTaiko, 100, 50, 64},
+    {&Parts::tremolo, kTremoloCh, kTremoloStrings, 90, 70, 52},
+};
+
 // A bar's chord at a beat of it.
 struct Bar {
   Chord first, second;
@@ -281,18 +301,8 @@ void harmony_bar(Parts& p, const Section& s, const Bar& b) {
 std::vector<uint8_t> compose_music() {
   Parts p;
   add_tempo(&p.tempo, 0, 100);
-  setup(&p.strings, kStringsCh, kStrings, 96, 70, 48);
-  setup(&p.horns, kHornCh, kHorn, 104, 60, 76);
-  setup(&p.trumpets, kTrumpetCh, kTrumpet, 92, 64, 58);
-  setup(&p.cello, kCelloCh, kCello, 104, 40, 44);
-  setup(&p.bass, kBassCh, kContrabass, 110, 40, 60);
-  setup(&p.timpani, kTimpaniCh, kTimpani, 112, 60, 64);
-  setup(&p.clarinet, kClarinetCh, kClarinet, 100, 70, 80);
-  setup(&p.choir, kChoirCh, kChoir, 80, 90, 64);
-  setup(&p.pizzicato, kPizzicatoCh, kPizzicato, 100, 50, 40);
-  setup(&p.trombones, kTromboneCh, kTrombone, 92, 50, 84);
-  setup(&p.taiko, kTaikoCh, kTaiko, 100, 50, 64);
-  setup(&p.tremolo, kTremoloCh, kTremoloStrings, 90, 70, 52);
+  for (const Voice& v : kVoices)
+    setup(&(p.*v.track), v.channel, v.program, v.volume, v.reverb, v.pan);
   add_program(&p.drums, 0, kDrumChannel, kOrchestraKit);
   add_control(&p.drums, 0, kDrumChannel, 7, 100);
   add_control(&p.drums, 0, kDrumChannel, 91, 50);
