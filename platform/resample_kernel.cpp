@@ -53,7 +53,8 @@ int stretch_of(uint64_t step) {
 
 // Frames on each side, even so that a row of taps is whole groups of four.
 int reach_of(int stretch) {
-  const int reach = (kHalf * stretch + kStretchSteps - 1) / kStretchSteps + (stretch > 16 ? 1 : 0);
+  const int reach =
+      (kHalf * stretch + kStretchSteps - 1) / kStretchSteps + (stretch > kStretchSteps ? 1 : 0);
   return (reach + 1) & ~1;
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Integrated loudness in LUFS; -HUGE_VAL for silence.
 double pcm_loudness(const Pcm& pcm) {
   ebur128_state* state = ebur128_init(2, static_cast<unsigned long>(pcm.rate), EBUR128_MODE_I);
   if (!state) return -HUGE_VAL;
@@ -22,6 +25,8 @@ double pcm_loudness(const Pcm& pcm) {
   ebur128_destroy(&state);
   return lufs;
 }
+
+}  // namespace
 
 bool pcm_set_loudness(Pcm* pcm, double lufs, float ceiling) {
   constexpr double kMostLimiting = 8.0;  // dB
@@ -45,6 +50,7 @@ bool pcm_set_loudness(Pcm* pcm, double lufs, float ceiling) {
 }
 
 namespace {
+
 struct Moments {
   double mid = 0, side = 0, cross = 0;  // sums of m*m, s*s and m*s
 };
@@ -67,10 +73,6 @@ double correlation(const Moments& m, double k) {
   return ll > 0 && rr > 0 ? lr / std::sqrt(ll * rr) : 1.0;
 }
 }  // namespace
-
-double pcm_correlation(const Pcm& pcm) {
-  return pcm.channels == 2 ? correlation(moments(pcm), 1.0) : 1.0;
-}
 
 void pcm_narrow_to(Pcm* pcm, double target) {
   if (pcm->channels != 2) return;

@@ -3,14 +3,10 @@
 #pragma once
 #include "tools/pcm.h"
 
-// Integrated loudness in LUFS; -HUGE_VAL for silence.
-double pcm_loudness(const Pcm& pcm);
 // Scales to `lufs`, limiting the peaks that would pass `ceiling` (by 8 dB at
 // most, so that a sound keeps its attack); false when that is not enough or
 // the block is silent.
 bool pcm_set_loudness(Pcm* pcm, double lufs, float ceiling);
-// Left/right correlation of a stereo block, 1 for mono.
-double pcm_correlation(const Pcm& pcm);
 // Narrows a stereo block, as little as need be, until its channels correlate
 // by at least `target`: so it keeps its body on a single speaker.
 void pcm_narrow_to(Pcm* pcm, double target);

@@ -8,7 +8,6 @@
 // General MIDI programs the pieces use.
 enum Program {
   kPiano = 0,
-  kViola = 41,
   kCello = 42,
   kContrabass = 43,
   kTremoloStrings = 44,
@@ -19,16 +18,13 @@ enum Program {
   kTrumpet = 56,
   kTrombone = 57,
   kHorn = 60,
-  kBrass = 61,
   kEnglishHorn = 69,
   kClarinet = 71,
-  kRecorder = 74,
   kTaiko = 116,
   kOrchestraKit = 48,  // on the drum channel
 };
 constexpr int kDrumChannel = 9;
-constexpr int kBassDrum = 36, kSnare = 38, kLowTom = 41, kMidTom = 45, kHighTom = 48, kCrash = 49,
-              kConcertCymbal = 57;
+constexpr int kBassDrum = 36, kSnare = 38, kCrash = 49, kConcertCymbal = 57;
 
 // "D5", "F#4", "Bb3" to a key number (C4 = 60).
 int key_of(const std::string& name);
