@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -67,10 +68,38 @@ const char* soundfont_path() {
   return nullptr;
 }
 
+namespace {
+
+struct Shared {
+  Synth synth;
+  bool ready = false;
+  std::once_flag started;
+  // Last, so that at exit a load under way is waited for before the rest goes.
+  std::shared_future<void> loading;
+};
+
+Shared& shared() {
+  static Shared s;
+  return s;
+}
+
+}  // namespace
+
+void shared_synth_start() {
+  Shared& s = shared();
+  std::call_once(s.started, [&s] {
+    s.loading = std::async(std::launch::async, [&s] {
+                  s.ready = make_synth(&s.synth, kMixRate, 0.5);
+                }).share();
+  });
+}
+
 fluid_synth_t* shared_synth() {
-  static Synth live;
-  static bool ready = make_synth(&live, kMixRate, 0.5);
-  return ready ? live.synth : nullptr;
+  shared_synth_start();
+  Shared& s = shared();
+  std::shared_future<void> loading = s.loading;
+  loading.wait();
+  return s.ready ? s.synth.synth : nullptr;
 }
 
 void synth_send(fluid_synth_t* synth, const MidiEvent& e) {
