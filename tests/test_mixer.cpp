@@ -221,7 +221,9 @@ TEST_F(Mixer, ImagesAndFoldOverAreFarDown) {
     plat::buffer_play(b, 0, 0, plat::DSBPLAY_LOOPING);
     render(1000);
     const std::vector<float> out = render(16384);
-    if (c.heard) EXPECT_NEAR(20 * std::log10(level_at(out, c.tone) / 0.5), 0.0, 0.2);
+    if (c.heard) {
+      EXPECT_NEAR(20 * std::log10(level_at(out, c.tone) / 0.5), 0.0, 0.2);
+    }
     EXPECT_LT(20 * std::log10(level_at(out, c.probe) / 0.5), -50.0);
     plat::buffer_release(b);
   }

@@ -79,8 +79,8 @@ std::vector<float> band(std::vector<float> s, uint32_t rate, double low, double 
   return s;
 }
 
-// The full-sized General MIDI soundfont renders the music when it is there.
-TEST(SoundFiles, RenderedWithTheFullSoundfontWhenInstalled) {
+// The synthesizer takes the full-sized General MIDI soundfont when it is there.
+TEST(SoundFiles, SynthesisPrefersTheFullSizedSoundfont) {
   const char* full = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
   if (std::FILE* f = std::fopen(full, "rb")) {
     std::fclose(f);
