@@ -5,6 +5,7 @@
 #include "engine/frame_clock.h"
 #include "game/battlefield.h"
 #include "game/enemy_phase.h"
+#include "game/feedback/feedback.h"
 #include "game/game_sounds.h"
 #include "game/movement.h"
 #include "game/orders.h"
@@ -90,6 +91,7 @@ int Game_Main(void*, int) {
     show_outcome(&victory, victory_sound);
   else if (defeatflag)
     show_outcome(&defeat, defeat_sound);
+  Feedback_Frame();
   DDraw_Flip();
   Wait_Clock(30);
   return 1;

@@ -195,3 +195,13 @@ void Player_Input() {
       ++orderposition;
   }
 }
+
+void Cursor_Step(int virtual_key) {
+  switch (virtual_key) {
+    case VK_RIGHT: cursor_right(); break;
+    case VK_LEFT: cursor_left(); break;
+    case VK_DOWN: cursor_down(); break;
+    case VK_UP: cursor_up(); break;
+    default: break;
+  }
+}

@@ -7,5 +7,10 @@
 // it is held.
 void Player_Input();
 
+// One step of the map cursor as the arrow key (VK_LEFT, VK_UP, VK_RIGHT or
+// VK_DOWN) takes it in cursor mode, scrolling the view the same way; changes
+// only the cursor and scroll globals. Any other key does nothing.
+void Cursor_Step(int virtual_key);
+
 // Terrain defense bonus, in percent, of the tile a defender stands on.
 float Terrain_Defense_Bonus(int column, int row);

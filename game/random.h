@@ -11,3 +11,11 @@ void Game_Srand(unsigned seed);
 int Game_Rand();
 // Seeds the sequence from the calendar time in whole seconds.
 void Reseed_From_Clock();
+
+// Tests: sees every seed and every value the sequence hands out, in order.
+struct Rand_Observer {
+  void (*seeded)(unsigned seed);
+  void (*drawn)(int value);
+};
+// Null (or a null member) watches nothing.
+void Set_Rand_Observer(const Rand_Observer* observer);

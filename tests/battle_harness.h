@@ -4,12 +4,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/ddraw.h"
 #include "game/assets.h"
+#include "game/feedback/feedback.h"
 #include "game/frame.h"
 #include "game/movement.h"
 #include "game/units.h"
@@ -70,18 +73,49 @@ inline void start_program() {
   ASSERT_EQ(1, Game_Init(nullptr, 0));
 }
 
+// ---- frames: optionally recorded, so a battle can be played again exactly.
+// The keys as they stand at the start of a frame.
+struct Frame_Keys {
+  int polls[256];
+};
+// Frames run while this is set append their keys to it.
+inline std::vector<Frame_Keys>* key_log = nullptr;
+// Called after every frame.
+inline std::function<void()> after_frame;
+
+// Whether a new battle has the feedback layer on, as the program starts it;
+// tests of the game's own picture turn it off.
+inline bool layer_at_start = true;
+
 // A fresh battle as at the first frame.
 inline void new_battle() {
   start_program();
   ::Setup();
   Reset_Game_State();
+  Feedback_Reset();
+  Feedback_Set_Enabled(layer_at_start);
   release_all();
   on_key_poll = nullptr;
+  key_log = nullptr;
+  after_frame = nullptr;
   DSound_Stop_All_Sounds();
   destroy_posted();
 }
 
-inline void frame() { Game_Main(nullptr, 0); }
+inline void frame() {
+  if (key_log) {
+    key_log->emplace_back();
+    std::copy(std::begin(polls_left), std::end(polls_left), key_log->back().polls);
+  }
+  Game_Main(nullptr, 0);
+  if (after_frame) after_frame();
+}
+
+// One frame with exactly the keys of a recorded one.
+inline void replay(const Frame_Keys& keys) {
+  std::copy(std::begin(keys.polls), std::end(keys.polls), polls_left);
+  frame();
+}
 
 // One frame with these keys pressed (all down together at its start).
 inline void frame_with(std::initializer_list<int> keys) {

@@ -1,96 +1,27 @@
-#include <cstdlib>
+#include <cstring>
+#include <sstream>
 
 #include "battle_harness.h"
+#include "battle_player.h"
 #include "engine/bob.h"
+#include "game/battlefield.h"
 #include "game/game_sounds.h"
+#include "game/panels.h"
+#include "game/random.h"
 #include "game/sprites.h"
 
 using namespace harness;
 
 namespace {
 
-int distance(int x0, int y0, int x1, int y1) { return std::abs(x0 - x1) + std::abs(y0 - y1); }
-
-int enemy_next_to(int col, int row) {
-  for (int s = 4; s < UNIT_SLOTS; ++s)
-    if (unit_x[s] != -1 && distance(col, row, unit_x[s], unit_y[s]) == 1) return s;
-  return 0;
-}
-
-// Steps over passable ground (units aside) from every tile to the nearest
-// enemy, so heroes find their way around the mountains.
-std::vector<int> steps_to_enemies() {
-  std::vector<int> steps(MAP_COLUMNS * MAP_ROWS, 1000);
-  std::vector<int> queue;
-  for (int s = 4; s < UNIT_SLOTS; ++s)
-    if (unit_x[s] != -1) {
-      steps[unit_y[s] * MAP_COLUMNS + unit_x[s]] = 0;
-      queue.push_back(unit_y[s] * MAP_COLUMNS + unit_x[s]);
-    }
-  for (size_t i = 0; i < queue.size(); ++i) {
-    int col = queue[i] % MAP_COLUMNS, row = queue[i] / MAP_COLUMNS;
-    const int dc[] = {1, -1, 0, 0}, dr[] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      int c = col + dc[k], r = row + dr[k];
-      int code = Terrain_At(c, r);
-      if (code == TERRAIN_EDGE || code == TERRAIN_MOUNTAINS || code == TERRAIN_NONE) continue;
-      if (steps[r * MAP_COLUMNS + c] <= steps[queue[i]] + 1) continue;
-      steps[r * MAP_COLUMNS + c] = steps[queue[i]] + 1;
-      queue.push_back(r * MAP_COLUMNS + c);
-    }
-  }
-  return steps;
-}
-
-// One hero's turn as a player would key it in: close in on the nearest enemy,
-// then strike a neighbour, or defend when none is in reach or when told to.
-void play_hero(int slot, bool fight) {
-  game_unit& hero = *Unit_In_Slot(slot);
-  if (unit_x[slot] == -1 || hero.hit_points <= 0 || hero.has_acted) return;
-  cursor_to(unit_x[slot], unit_y[slot]);
-  keys("E");
-  ASSERT_EQ(0, orderposition) << "menu on slot " << slot;
-  if (fight && !enemy_next_to(unit_x[slot], unit_y[slot])) {
-    keys("E");  // Move: the range list is up
-    ASSERT_TRUE(canmoveflag);
-    std::vector<int> steps = steps_to_enemies();
-    auto at = [&](int c, int r) { return steps[r * MAP_COLUMNS + c]; };
-    int bx = unit_x[slot], by = unit_y[slot];
-    for (int i = 0; i < move_index; ++i)
-      if (at(move_x[i], move_y[i]) < at(bx, by)) bx = move_x[i], by = move_y[i];
-    cursor_to(bx, by);
-    keys("E");
-    ASSERT_FALSE(canmoveflag);
-    ASSERT_EQ(bx, unit_x[slot]);
-    keys("E");  // the menu again
-  }
-  int target = fight ? enemy_next_to(unit_x[slot], unit_y[slot]) : 0;
-  if (target) {
-    keys("D E");
-    cursor_to(unit_x[target], unit_y[target]);
-    keys("E");
-  } else {
-    keys("DD E");
-  }
-  EXPECT_TRUE(hero.has_acted);
-}
-
-// Plays turns until the battle is over; false when it does not end in time.
-bool play_battle(bool fight) {
-  for (int turns = 0; turns < 100; ++turns) {
-    for (int slot = 1; slot <= 3 && !victoryflag && !defeatflag; ++slot) play_hero(slot, fight);
-    keys(".");  // the frame that runs the enemy phase
-    if (victoryflag || defeatflag) return true;
-  }
-  return false;
-}
-
 void expect_picture(BOB_TYP& picture) {
   const plat::Surface* f = picture.frames[0];
   for (int y = 0; y < 154; y += 5)
     for (int x = 0; x < 500; x += 5) {
       uint16_t p = reinterpret_cast<const uint16_t*>(f->memory + y * f->pitch)[x];
-      if (p) ASSERT_EQ(p, back_pixel(200 + x, 200 + y));
+      if (p) {
+        ASSERT_EQ(p, back_pixel(200 + x, 200 + y));
+      }
     }
 }
 
@@ -145,6 +76,130 @@ TEST_F(BattleTest, DefendingWeakHeroesAreBeatenToDefeat) {
   EXPECT_FALSE(destroy_posted());
   keys("U");
   EXPECT_TRUE(destroy_posted());
+}
+
+// ---- The feedback layer only watches: played from the same keys, clock and
+// calendar, a battle goes through the same state after every frame and the
+// same random draws whether the layer is on or off.
+
+BOB_TYP* const kSprites[] = {&textures,        &curser,        &zuroru,          &zuroru_ranger,
+                             &zuroru_horsemen, &sabra,         &sabra_ranger,    &sabra_horsemen,
+                             &baldur,          &baldur_ranger, &baldur_horsemen, &enemyboss,
+                             &enemyminion,     &victory,       &defeat};
+
+// Every unit record and slot, every global of the frame logic, and what the
+// game keeps in its sprites between frames.
+std::string game_state() {
+  std::ostringstream s;
+  for (int slot = 0; slot < UNIT_SLOTS; ++slot) {
+    s << unit_x[slot] << ',' << unit_y[slot] << ' ';
+    if (const game_unit* u = Unit_In_Slot(slot))
+      s << std::string(u->name, strnlen(u->name, sizeof u->name)) << ' ' << u->unit_class << ' '
+        << u->level << ' ' << u->reserved1 << ' ' << u->reserved2 << ' ' << u->hit_points << ' '
+        << u->defend_bonus << ' ' << u->max_hit_points << ' ' << u->attack << ' ' << u->defense
+        << ' ' << u->movement << ' ' << u->experience << ' ' << u->next_level << ' ' << u->has_acted
+        << u->has_moved << '|';
+  }
+  s << curserflag << orderposition << canmoveflag << attackflag << victoryflag << defeatflag << ' '
+    << unit_move << ' ' << unit_temp << ' ' << temp_cx << ',' << temp_cy << ' ' << turn << ' '
+    << world_x << ',' << world_y << ' ' << curser_x << ',' << curser_y << ' ' << curserindex_x
+    << ',' << curserindex_y << ' ' << move_index << ':';
+  for (int i = 0; i < move_index; ++i) s << move_x[i] << ',' << move_y[i] << ' ';
+  s << object_ptr << ' ' << buffer << '|';
+  for (const BOB_TYP* b : kSprites)
+    s << b->x << ',' << b->y << ',' << b->curr_frame << ',' << b->anim_tick << ',' << b->attr
+      << ' ';
+  return s.str();
+}
+
+struct Played {
+  std::vector<std::string> states;  // after each frame
+  std::vector<long> draws;          // seeds as -1 - seed, then values
+};
+
+Played* played = nullptr;
+void seeded(unsigned seed) { played->draws.push_back(-1 - static_cast<long>(seed)); }
+void drawn(int value) { played->draws.push_back(value); }
+
+// A battle set up as the program starts one, its sprites' animation included,
+// watched frame by frame.
+void start_watched_battle(Played* into, bool layer) {
+  new_battle();
+  Feedback_Set_Enabled(layer);
+  for (BOB_TYP* b : kSprites) {
+    b->x = b->y = 0;
+    b->curr_frame = b->anim_tick = 0;
+  }
+  Game_Srand(1);
+  now_ms = 5000;
+  DSound_Play(music, plat::DSBPLAY_LOOPING, 0, 0, 0);
+  played = into;
+  static const Rand_Observer observer{seeded, drawn};
+  Set_Rand_Observer(&observer);
+  after_frame = [] { played->states.push_back(game_state()); };
+}
+
+void stop_watching() {
+  Set_Rand_Observer(nullptr);
+  after_frame = nullptr;
+  key_log = nullptr;
+}
+
+void expect_same_battle(const Played& on, const Played& off) {
+  ASSERT_EQ(on.states.size(), off.states.size());
+  for (size_t i = 0; i < on.states.size(); ++i)
+    ASSERT_EQ(on.states[i], off.states[i]) << "after frame " << i;
+  EXPECT_EQ(on.draws, off.draws);
+}
+
+// Plays a battle with the layer on (asking for help now and then, which must
+// change nothing), records its keys, then plays those keys again with the
+// layer off.
+void expect_layer_only_watches(const std::function<void()>& arrange, bool fight) {
+  Played on, off;
+  std::vector<Frame_Keys> script;
+  start_watched_battle(&on, true);
+  arrange();
+  key_log = &script;
+  after_frame = [] {
+    played->states.push_back(game_state());
+    if (played->states.size() % 7 == 0) press(VK_F1, 1);
+  };
+  ASSERT_TRUE(play_battle(fight));
+  keys("...");
+  stop_watching();
+
+  start_watched_battle(&off, false);
+  arrange();
+  for (const Frame_Keys& k : script) replay(k);
+  stop_watching();
+
+  EXPECT_GT(on.draws.size(), 100u);
+  expect_same_battle(on, off);
+}
+
+TEST_F(BattleTest, AWonBattleIsTheSameWithTheLayerOnAndOff) {
+  expect_layer_only_watches(
+      [] {
+        for (game_unit* h : {&Zuroruinfo, &Sabrainfo, &Baldurinfo}) {
+          h->attack = 400;
+          h->hit_points = h->max_hit_points = 5000;
+        }
+      },
+      true);
+  EXPECT_TRUE(victoryflag);
+}
+
+TEST_F(BattleTest, ALostBattleIsTheSameWithTheLayerOnAndOff) {
+  expect_layer_only_watches(
+      [] {
+        place(4, 3, 2);
+        place(5, 1, 4);
+        place(6, 2, 3);
+        for (game_unit* h : {&Zuroruinfo, &Sabrainfo, &Baldurinfo}) h->hit_points = 60;
+      },
+      false);
+  EXPECT_TRUE(defeatflag);
 }
 
 }  // namespace

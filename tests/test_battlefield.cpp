@@ -9,7 +9,10 @@ namespace {
 
 class BattlefieldTest : public ::testing::Test {
  protected:
-  void SetUp() override { new_battle(); }
+  void SetUp() override {
+    layer_at_start = false;  // the game's own picture
+    new_battle();
+  }
 };
 
 using Tile = std::vector<uint16_t>;

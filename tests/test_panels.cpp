@@ -19,6 +19,7 @@ struct Line {
 class PanelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    layer_at_start = false;  // the game's own picture
     new_battle();
     expected = plat::create_surface(800, 600, 16);
   }

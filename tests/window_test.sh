@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A real window under Xvfb: the game opens "Thalryn", shows its first frame
-# (the battlefield above, the black panel strip below), and Escape ends it
+# A real window under Xvfb: the game opens "Thalryn", shows its first frames
+# (the battlefield above, the dark panel strip below), and Escape ends it
 # with status 0 within five seconds.
 set -euo pipefail
 build=${1:?build directory}
@@ -13,18 +13,22 @@ export SDL_AUDIODRIVER=dummy
 game=$!
 trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
 id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared" 
-sleep 0.5
 mkdir -p screenshots
-import -window "$id" screenshots/window_start.png
+# The first frames follow the game's start-up: wait up to 5 s for them.
+for _ in $(seq 50); do
+  sleep 0.1
+  import -window "$id" screenshots/window_start.png
+  battlefield=$(convert screenshots/window_start.png -crop 768x384+0+0 -format '%[fx:mean]' info:)
+  awk -v m="$battlefield" 'BEGIN { exit !(m > 0.1) }' && break
+done
 size=$(identify -format '%wx%h' screenshots/window_start.png)
 [[ "$size" == "799x599" ]] || fail "window client area is $size, expected 799x599"
 
-# Below the battlefield (y 448 on) the frame stays cleared to black but for
-# the panel text; the battlefield itself is lit.
-battlefield=$(convert screenshots/window_start.png -crop 768x384+0+0 -format '%[fx:mean]' info:)
-strip=$(convert screenshots/window_start.png -crop 60x20+730+560 -format '%[fx:maxima]' info:)
+# The battlefield is lit; below it (y 448 on) lie the panels, dark where no
+# text is: the cleared strip, or the feedback layer's panels over it.
+strip=$(convert screenshots/window_start.png -crop 60x15+280+575 -format '%[fx:maxima]' info:)
 awk -v m="$battlefield" 'BEGIN { exit !(m > 0.1) }' || fail "the battlefield is dark (mean $battlefield)"
-[[ "$strip" == "0" ]] || fail "the cleared strip is not black (brightest channel $strip)"
+awk -v m="$strip" 'BEGIN { exit !(m < 0.3) }' || fail "the strip below is not dark (brightest channel $strip)"
 
 press "$id" Escape
 for _ in $(seq 50); do

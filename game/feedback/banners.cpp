@@ -1,0 +1,73 @@
+#include "game/feedback/banners.h"
+
+#include "engine/bob.h"
+#include "engine/ddraw.h"
+#include "engine/lines.h"
+#include "game/feedback/look.h"
+#include "game/feedback/text_art.h"
+
+namespace feedback {
+namespace {
+
+constexpr int kWidth = 440;
+constexpr int kHeight = 60;
+constexpr int kTop = 194;  // across the middle of the battlefield
+constexpr int kSlide = 160;
+constexpr int kTextScale = 3;
+
+const char* const kTexts[BANNERS] = {"Enemy phase", "Your turn"};
+const COLORREF kEdges[BANNERS] = {look::kDamage, look::kGold};
+
+struct Banner_Art {
+  bool tried = false;
+  BOB_TYP bob{};
+};
+Banner_Art arts[BANNERS];
+
+void fill(plat::Surface* s, int left, int top, int right, int bottom, COLORREF color) {
+  Draw_Rectangle(left, top, right, bottom, look::pixel(color), s);
+}
+
+bool paint(Banner banner, BOB_TYP* bob) {
+  if (!Create_BOB(bob, 0, kTop, kWidth, kHeight, 1, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0, 16))
+    return false;
+  plat::Surface* s = bob->frames[0];
+  for (int y = 0; y < kHeight; ++y) {
+    // Darkest in the middle, so the letters stand out.
+    const int from_middle = y < kHeight / 2 ? kHeight / 2 - y : y - kHeight / 2;
+    fill(s, 0, y, kWidth, y + 1,
+         look::mix(look::kEdgeDark, look::kPanelTop, from_middle * 256 / kHeight * 2));
+  }
+  const COLORREF edge = kEdges[banner];
+  fill(s, 0, 3, kWidth, 5, edge);
+  fill(s, 0, kHeight - 5, kWidth, kHeight - 3, edge);
+  Text_Art text;
+  if (!Render_Text_Art(&text, kTexts[banner], look::kWhite, look::kInk)) return false;
+  Draw_Text_Art(text, (kWidth - text.width * kTextScale) / 2,
+                (kHeight - text.height * kTextScale) / 2, kTextScale, s);
+  Destroy_BOB(&text.bob);
+  return true;
+}
+
+}  // namespace
+
+void Draw_Banner(Banner banner, int age, int length) {
+  Banner_Art& art = arts[banner];
+  if (!art.tried) {
+    art.tried = true;
+    if (!paint(banner, &art.bob)) Destroy_BOB(&art.bob);
+  }
+  if (!art.bob.frames[0]) return;
+  // In from the left, out to the right; the screen's clipper cuts the rest.
+  const int rest = (look::kScreenWidth - kWidth) / 2;
+  int x = rest;
+  if (age < kSlide) x = -kWidth + (rest + kWidth) * age / kSlide;
+  if (length - age < kSlide)
+    x = look::kScreenWidth - (look::kScreenWidth - rest) * (length - age) / kSlide;
+  BOB_TYP shown = art.bob;
+  shown.x = static_cast<float>(x);
+  shown.y = static_cast<float>(kTop);
+  Draw_BOB16(&shown, lpddsback);
+}
+
+}  // namespace feedback

@@ -1,0 +1,43 @@
+#include "game/feedback/blows.h"
+
+#include <cstdio>
+
+#include "game/feedback/effects.h"
+#include "game/feedback/look.h"
+
+namespace feedback {
+
+void Show_Blow(int slot, int column, int row, int loss, uint32_t at, bool in_playback) {
+  const int x = column * TILE_SIZE, y = row * TILE_SIZE;
+  New_Effect(EFFECT_FLASH, slot, x, y, at, kFlashLength, in_playback);
+  Effect* number = New_Effect(EFFECT_NUMBER, slot, x, y, at, kNumberLength, in_playback);
+  if (!number) return;
+  char text[16];
+  // A blow can come out at nothing or even heal: say so plainly.
+  std::snprintf(text, sizeof text,
+                loss > 0   ? "-%d"
+                : loss < 0 ? "+%d"
+                           : "%d",
+                loss < 0 ? -loss : loss);
+  const COLORREF color = loss > 0 ? look::kDamage : loss < 0 ? look::kHeal : look::kWhite;
+  if (!Render_Text_Art(&number->art, text, color, look::kInk)) number->active = false;
+}
+
+void Show_Fall(int slot, int column, int row, uint32_t at, bool in_playback) {
+  New_Effect(EFFECT_FADE, slot, column * TILE_SIZE, row * TILE_SIZE, at, kFadeLength, in_playback);
+}
+
+void Show_Level_Up(int slot, int column, int row, const game_unit& before, const game_unit& after,
+                   uint32_t at, bool in_playback) {
+  Effect* notice = New_Effect(EFFECT_NOTICE, slot, column * TILE_SIZE, row * TILE_SIZE, at,
+                              kNoticeLength, in_playback);
+  if (!notice) return;
+  notice->before = before;
+  notice->after = after;
+}
+
+void Sound_Blow(uint32_t at, bool in_playback) {
+  New_Effect(EFFECT_SOUND, 0, 0, 0, at, 1, in_playback);
+}
+
+}  // namespace feedback

@@ -1,0 +1,45 @@
+// Timed effects on the map: flashes, fading deaths, floating numbers,
+// level-up notices and the sound of a blow, each starting at a time of the
+// frame clock and lasting a while.
+#pragma once
+#include <cstdint>
+
+#include "game/feedback/text_art.h"
+#include "game/units.h"
+
+namespace feedback {
+
+enum Effect_Kind { EFFECT_FLASH, EFFECT_FADE, EFFECT_NUMBER, EFFECT_NOTICE, EFFECT_SOUND };
+
+struct Effect {
+  bool active = false;
+  Effect_Kind kind = EFFECT_FLASH;
+  bool in_playback = false;     // part of the enemy phase's playback
+  int slot = 0;                 // the unit it shows on
+  int map_x = 0, map_y = 0;     // top-left pixel of its tile on the map
+  uint32_t start = 0;           // frame clock time, ms
+  uint32_t length = 0;          // ms
+  bool fired = false;           // EFFECT_SOUND: played
+  game_unit before{}, after{};  // EFFECT_NOTICE: the hero's values
+  Text_Art art;                 // EFFECT_NUMBER: the number
+};
+
+constexpr int kMaxEffects = 48;
+
+// A free effect of that kind, or null when all are in use (the effect is
+// then simply not shown). The rest of its fields are the caller's to fill.
+Effect* New_Effect(Effect_Kind kind, int slot, int map_x, int map_y, uint32_t start,
+                   uint32_t length, bool in_playback);
+// Ends every effect, or only those of the playback.
+void Clear_Effects(bool playback_only);
+// Ends the effects that are over by now.
+void Drop_Finished_Effects(uint32_t now);
+
+// Milliseconds since the effect began; negative while it is still to come.
+int Effect_Age(const Effect& e, uint32_t now);
+// Whether it shows at time now.
+bool Effect_Running(const Effect& e, uint32_t now);
+
+Effect* Effects();  // kMaxEffects of them, active or not
+
+}  // namespace feedback

@@ -1,0 +1,132 @@
+#include "game/feedback/feedback.h"
+
+#include "engine/bob.h"
+#include "engine/ddraw.h"
+#include "engine/frame_clock.h"
+#include "game/feedback/blows.h"
+#include "game/feedback/effects.h"
+#include "game/feedback/floaters.h"
+#include "game/feedback/forecast.h"
+#include "game/feedback/help.h"
+#include "game/feedback/layer_keys.h"
+#include "game/feedback/map_overlay.h"
+#include "game/feedback/next_hero.h"
+#include "game/feedback/panel_frames.h"
+#include "game/feedback/playback.h"
+#include "game/feedback/poses.h"
+#include "game/feedback/watch.h"
+#include "game/frame.h"
+#include "game/sprites.h"
+
+using namespace feedback;
+
+namespace {
+
+bool enabled = true;
+bool help_shown = false;
+bool have_seen = false;
+Game_Seen seen;  // the game at the end of the layer's last step
+
+// A hero's Attack was carried out when the order's target mode ended and the
+// attacker came to have acted. Its target stood where the cursor was: the
+// Enter that ends the mode is read before any arrow of the same frame.
+void notice_player_blow(const Game_Seen& before, const Game_Seen& now, uint32_t time) {
+  const int attacker = before.attacker;
+  if (!before.aiming || now.aiming || attacker < 1 || attacker > 3) return;
+  if (before.units[attacker].unit.has_acted || !now.units[attacker].unit.has_acted) return;
+  const int target = Slot_Seen_At(before, before.cursor_column, before.cursor_row);
+  if (!target) return;
+  const int loss = before.units[target].unit.hit_points - now.units[target].unit.hit_points;
+  // The game plays the battle sound for this blow itself.
+  Show_Blow(target, before.cursor_column, before.cursor_row, loss, time, false);
+}
+
+void notice_changes(const Game_Seen& before, const Game_Seen& now, uint32_t time) {
+  // The enemy phase is the one step that moves the turn on, or loses it.
+  if (now.turn != before.turn || (now.defeat && !before.defeat)) {
+    if (!before.victory && !before.defeat) Start_Playback(before, now, time);
+    return;
+  }
+  notice_player_blow(before, now, time);
+  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
+    const Unit_Seen& b = before.units[slot];
+    const Unit_Seen& a = now.units[slot];
+    if (On_Map(b) && !On_Map(a)) Show_Fall(slot, b.column, b.row, time, false);
+    if (slot <= 3 && a.unit.level > b.unit.level && (On_Map(a) || On_Map(b))) {
+      const Unit_Seen& at = On_Map(a) ? a : b;
+      Show_Level_Up(slot, at.column, at.row, b.unit, a.unit, time + kFlashLength, false);
+    }
+  }
+}
+
+// The victory or defeat picture stays over everything on the battlefield,
+// as the game draws it.
+void keep_outcome_on_top() {
+  if (victoryflag)
+    Draw_BOB16(&victory, lpddsback);
+  else if (defeatflag)
+    Draw_BOB16(&defeat, lpddsback);
+}
+
+void draw(uint32_t now) {
+  Unit_Pose poses[UNIT_SLOTS];
+  Pose_Units(now, poses);
+  Draw_Units(poses);
+  Draw_Hit_Point_Bars(poses);
+  Draw_Target_Marks(now);
+  Draw_Floating_Numbers(now);
+  Draw_Level_Notices(now);
+  Draw_Playback_Banners(now);
+  keep_outcome_on_top();
+  Draw_Panel_Frames();
+  Draw_Forecast();
+  Draw_Help_Hint();
+  if (help_shown) Draw_Help();
+}
+
+}  // namespace
+
+void Feedback_Frame() {
+  const Layer_Keys keys = Read_Layer_Keys();
+  if (keys.tab) Feedback_Set_Enabled(!enabled);
+  const Game_Seen now = Look_At_Game();
+  // Off, or with nothing to draw on, the layer only keeps up with the game.
+  if (!enabled || !have_seen || !lpddsback) {
+    seen = now;
+    have_seen = true;
+    if (!enabled || !lpddsback) return;
+  }
+  const uint32_t time = start_clock_count;
+  notice_changes(seen, now, time);
+  if (keys.any) Stop_Playback(time);
+  if (keys.help)
+    Feedback_Toggle_Help();
+  else if (keys.any)
+    help_shown = false;
+  Play_Due_Sounds(time);
+  draw(time);
+  Drop_Finished_Effects(time);
+  if (keys.space) Jump_To_Next_Hero();
+  seen = Look_At_Game();
+}
+
+void Feedback_Toggle_Help() { help_shown = !help_shown; }
+
+bool Feedback_Enabled() { return enabled; }
+
+void Feedback_Set_Enabled(bool on) {
+  enabled = on;
+  help_shown = false;
+  Stop_Playback(start_clock_count);
+  Clear_Effects(false);
+}
+
+void Feedback_Reset() {
+  Feedback_Set_Enabled(true);
+  have_seen = false;
+  Reset_Layer_Keys();
+}
+
+bool Feedback_Playback_Running() { return enabled && Playback_Running(start_clock_count); }
+
+bool Feedback_Help_Shown() { return enabled && help_shown; }

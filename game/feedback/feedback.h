@@ -1,0 +1,24 @@
+// The feedback layer: a part of the game that only watches and draws. Each
+// frame, after the game has drawn it and before the flip, the layer learns
+// what changed since the last frame and shows it: hit-point bars, darker
+// heroes that have acted, the enemy phase played back, blows, falls and
+// level-ups, attack marks with a forecast, framed panels and help. Tab
+// switches it off and on (on at start); off, the frame is the game's alone.
+#pragma once
+
+// The layer's step of the frame: its keys, what changed, its drawing.
+void Feedback_Frame();
+
+// Opens the help overlay, or closes it when open (F1).
+void Feedback_Toggle_Help();
+
+bool Feedback_Enabled();
+// As Tab does: off, the layer draws nothing and drops what it was showing.
+void Feedback_Set_Enabled(bool on);
+
+// As at the start of the program: on, nothing seen, nothing showing.
+void Feedback_Reset();
+
+// What the layer shows at the moment.
+bool Feedback_Playback_Running();
+bool Feedback_Help_Shown();

@@ -1,0 +1,101 @@
+#include "game/feedback/help.h"
+
+#include "engine/bob.h"
+#include "engine/ddraw.h"
+#include "engine/lines.h"
+#include "engine/text.h"
+#include "game/feedback/look.h"
+#include "game/feedback/panel_frames.h"
+#include "game/feedback/text_art.h"
+#include "game/units.h"
+
+namespace feedback {
+namespace {
+
+constexpr int kWidth = 560;
+constexpr int kHeight = 392;
+constexpr int kLeft = (look::kScreenWidth - kWidth) / 2;
+constexpr int kTop = (look::kMapBottom - kHeight) / 2;
+constexpr int kMargin = 24;
+constexpr int kKeyColumn = 130;  // where the explanations start
+constexpr int kLine = 17;
+
+struct Line {
+  const char* key;  // null: a line of prose
+  const char* text;
+  COLORREF color;
+};
+
+// The help, line by line; an empty text leaves a gap.
+const Line kLines[] = {
+    {nullptr, "The battle", look::kGold},
+    {nullptr, "Your three heroes face Morgen and his five soldiers. Win by", look::kWhite},
+    {nullptr, "felling every enemy; the battle is lost when all heroes fall.", look::kWhite},
+    {nullptr, "Each turn every hero may move, then attack a unit next to it", look::kWhite},
+    {nullptr, "or defend. When all have acted, the enemies move and strike.", look::kWhite},
+    {nullptr, "Forests and hills shelter a defender; water leaves it exposed.", look::kWhite},
+    {nullptr, "", 0},
+    {nullptr, "Keys", look::kGold},
+    {"Arrow keys", "move the map cursor, or choose in the order menu", look::kWhite},
+    {"Enter", "select a hero, give the order, pick the tile", look::kWhite},
+    {"Space", "put the cursor on the next hero still to act", look::kWhite},
+    {"Tab", "hide or show these battle aids", look::kWhite},
+    {"F1", "open or close this help", look::kWhite},
+    {"Escape", "leave the game", look::kWhite},
+    {nullptr, "", 0},
+    {nullptr, "Bars under the units show their hit points; darker heroes", look::kMuted},
+    {nullptr, "have acted this turn. Aim an attack to see what it can do.", look::kMuted},
+};
+
+BOB_TYP panel{};
+bool tried = false;
+
+void fill(plat::Surface* s, int left, int top, int right, int bottom, COLORREF color) {
+  Draw_Rectangle(left, top, right, bottom, look::pixel(color), s);
+}
+
+bool paint() {
+  if (!Create_BOB(&panel, kLeft, kTop, kWidth, kHeight, 1, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0,
+                  16))
+    return false;
+  plat::Surface* s = panel.frames[0];
+  fill(s, 0, 0, kWidth, kHeight, look::kEdgeDark);
+  fill(s, 1, 1, kWidth - 1, kHeight - 1, look::kGold);
+  fill(s, 3, 3, kWidth - 3, kHeight - 3, look::kEdgeDark);
+  for (int y = 4; y < kHeight - 4; ++y)
+    fill(s, 4, y, kWidth - 4, y + 1,
+         look::mix(look::kPanelTop, look::kPanelBottom, (y - 4) * 256 / (kHeight - 8)));
+  Text_Art title;
+  if (Render_Text_Art(&title, "How to play", look::kGold, look::kInk)) {
+    Draw_Text_Art(title, (kWidth - title.width * 2) / 2, 14, 2, s);
+    Destroy_BOB(&title.bob);
+  }
+  int y = 58;
+  for (const Line& line : kLines) {
+    if (line.key) {
+      Draw_Text_GDI(line.key, kMargin, y, look::kGold, s);
+      Draw_Text_GDI(line.text, kKeyColumn, y, line.color, s);
+    } else if (line.text[0]) {
+      Draw_Text_GDI(line.text, kMargin, y, line.color, s);
+    }
+    y += kLine;
+  }
+  Draw_Text_GDI("Press any key to close.", kMargin, kHeight - 28, look::kMuted, s);
+  return true;
+}
+
+}  // namespace
+
+void Draw_Help() {
+  if (!tried) {
+    tried = true;
+    if (!paint()) Destroy_BOB(&panel);
+  }
+  if (panel.frames[0]) Draw_BOB16(&panel, lpddsback);
+}
+
+void Draw_Help_Hint() {
+  if (turn == 1) Draw_Text_GDI("F1: help", kHintX, kHintY, look::kGold, lpddsback);
+}
+
+}  // namespace feedback

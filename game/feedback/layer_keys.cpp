@@ -1,0 +1,35 @@
+#include "game/feedback/layer_keys.h"
+
+#include <cstdint>
+
+#include "platform/input.h"
+
+namespace feedback {
+namespace {
+
+constexpr int kKeys[] = {VK_TAB, VK_F1, VK_SPACE};
+bool held[3];
+uint32_t presses_seen = 0;
+
+}  // namespace
+
+Layer_Keys Read_Layer_Keys() {
+  Layer_Keys keys{};
+  keys.any = plat::key_presses() != presses_seen;
+  bool* pressed[] = {&keys.tab, &keys.help, &keys.space};
+  for (int i = 0; i < 3; ++i) {
+    const bool down = plat::key_down(kKeys[i]);
+    *pressed[i] = down && !held[i];
+    held[i] = down;
+    keys.any = keys.any || *pressed[i];
+  }
+  presses_seen = plat::key_presses();
+  return keys;
+}
+
+void Reset_Layer_Keys() {
+  for (bool& h : held) h = false;
+  presses_seen = plat::key_presses();
+}
+
+}  // namespace feedback

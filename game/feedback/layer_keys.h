@@ -1,0 +1,17 @@
+// The layer's own keys, Tab, F1 and Space, each acting once per press, and
+// whether any key was pressed since the last frame. The game's keys are
+// never read here: their presses are only counted as the game reads them.
+#pragma once
+
+namespace feedback {
+
+struct Layer_Keys {
+  bool tab, help, space;
+  bool any;  // any press at all, the game's keys included
+};
+
+Layer_Keys Read_Layer_Keys();
+// Forgets keys held and presses seen so far.
+void Reset_Layer_Keys();
+
+}  // namespace feedback

@@ -1,0 +1,50 @@
+// The layer's colours and the screen areas it draws in.
+#pragma once
+#include <cstdint>
+
+#include "engine/text.h"
+
+namespace look {
+
+constexpr COLORREF rgb(int r, int g, int b) {
+  return static_cast<COLORREF>(r) | static_cast<COLORREF>(g) << 8 | static_cast<COLORREF>(b) << 16;
+}
+
+// A colour as a pixel word of the display's layout.
+uint16_t pixel(COLORREF color);
+// The red, green and blue (0 to 255) of a pixel word.
+void unpack(uint16_t pixel, int* r, int* g, int* b);
+
+// The battlefield: everything above the panels.
+constexpr int kMapBottom = 448;
+constexpr int kScreenWidth = 800;
+
+constexpr COLORREF kWhite = rgb(255, 255, 255);
+constexpr COLORREF kGold = rgb(250, 204, 92);
+constexpr COLORREF kMuted = rgb(150, 160, 190);
+constexpr COLORREF kInk = rgb(14, 12, 20);  // outlines and shadows
+constexpr COLORREF kDamage = rgb(255, 92, 72);
+constexpr COLORREF kHeal = rgb(120, 236, 120);
+constexpr COLORREF kWarning = rgb(255, 150, 60);
+constexpr COLORREF kBarGreen = rgb(72, 208, 88);
+constexpr COLORREF kBarYellow = rgb(240, 208, 64);
+constexpr COLORREF kBarRed = rgb(232, 64, 48);
+constexpr COLORREF kBarEmpty = rgb(52, 40, 44);
+constexpr COLORREF kPanelTop = rgb(40, 46, 68);
+constexpr COLORREF kPanelBottom = rgb(24, 28, 44);
+constexpr COLORREF kBandTop = rgb(66, 72, 104);
+constexpr COLORREF kBandBottom = rgb(50, 56, 84);
+constexpr COLORREF kDesk = rgb(12, 14, 22);
+constexpr COLORREF kEdgeLight = rgb(112, 120, 158);
+constexpr COLORREF kEdgeDark = rgb(6, 6, 10);
+
+// Straight blend of two colours, t from 0 (a) to 256 (b).
+constexpr COLORREF mix(COLORREF a, COLORREF b, int t) {
+  auto channel = [](COLORREF c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+  auto part = [&](int shift) {
+    return channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t / 256;
+  };
+  return rgb(part(0), part(8), part(16));
+}
+
+}  // namespace look

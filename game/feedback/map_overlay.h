@@ -1,0 +1,19 @@
+// On the battlefield: units the layer shows elsewhere or otherwise than the
+// frame drew them, hit-point bars under every unit, and in attack-target
+// mode the marks on the tiles that can be struck.
+#pragma once
+#include <cstdint>
+
+#include "engine/text.h"
+#include "game/feedback/poses.h"
+
+namespace feedback {
+
+void Draw_Units(const Unit_Pose poses[UNIT_SLOTS]);
+void Draw_Hit_Point_Bars(const Unit_Pose poses[UNIT_SLOTS]);
+void Draw_Target_Marks(uint32_t now);
+
+// Fills a rectangle of screen pixels, cut to the battlefield.
+void Fill_On_Map(int left, int top, int right, int bottom, COLORREF color);
+
+}  // namespace feedback

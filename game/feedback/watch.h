@@ -1,0 +1,31 @@
+// What the layer sees of the game at the end of a frame. Comparing two
+// sightings tells what happened in between: moves, blows, deaths, level-ups,
+// a new turn.
+#pragma once
+#include "game/units.h"
+
+namespace feedback {
+
+struct Unit_Seen {
+  int column, row;  // -1, -1: not on the map
+  game_unit unit;
+};
+
+struct Game_Seen {
+  Unit_Seen units[UNIT_SLOTS];
+  int turn;
+  bool victory, defeat;
+  bool aiming;   // attack-target mode
+  int attacker;  // the slot that got the Attack order
+  int attacker_column, attacker_row;
+  int cursor_column, cursor_row;
+};
+
+Game_Seen Look_At_Game();
+
+bool On_Map(const Unit_Seen& u);
+bool Next_To(int column, int row, int other_column, int other_row);
+// The slot on a tile in a sighting, 0 when none.
+int Slot_Seen_At(const Game_Seen& seen, int column, int row);
+
+}  // namespace feedback

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The feedback layer in a real window under Xvfb: framed panels and the help
+# hint at the start, F1's help and any key closing it, Space walking the
+# cursor to each hero in turn while they defend, the enemy phase played back
+# with its pictures changing over more than a second, a forecast with its
+# warning, and Tab giving back the game's own picture. The screenshots stay
+# in <build>/screenshots/xvfb_feedback_*.png.
+set -euo pipefail
+build=${1:?build directory}
+cd "$build"
+source "$(dirname "$0")/support/xvfb.sh"
+start_xvfb
+export SDL_AUDIODRIVER=dummy
+shots=screenshots
+mkdir -p "$shots"
+rm -f "$shots"/xvfb_feedback_*.png
+
+./thalryn > game.log 2>&1 &
+game=$!
+trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
+id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
+command -v ffmpeg > /dev/null || fail "ffmpeg is not installed"
+
+shot() { import -window "$id" "$shots/$1"; }
+# Pixels of a region (WxH+X+Y) of a screenshot whose colour passes an awk
+# test on r, g and b.
+count() {
+  convert "$shots/$1" -crop "$2" +repage -depth 8 txt:- |
+    awk -v test="$3" '
+    function hex(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
+    NR > 1 && match($0, /#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/) {
+      h = toupper(substr($0, RSTART + 1, 6))
+      r = hex(substr(h, 1, 2)); g = hex(substr(h, 3, 2)); b = hex(substr(h, 5, 2))
+      if ((test == "gold" && r >= 230 && g >= 180 && g <= 225 && b >= 60 && b <= 120) ||
+          (test == "red" && r >= 230 && g >= 70 && g <= 115 && b >= 50 && b <= 100) ||
+          (test == "orange" && r >= 230 && g >= 130 && g <= 170 && b >= 40 && b <= 80) ||
+          (test == "lit" && r + g + b > 0)) n++
+    } END { print n + 0 }'
+}
+status=0
+check() {
+  if eval "$2"; then echo "ok: $1"; else echo "FAIL: $1"; status=1; fi
+}
+
+# The first frames follow the game's start-up.
+for _ in $(seq 50); do
+  sleep 0.1
+  shot xvfb_feedback_start.png
+  [[ $(count xvfb_feedback_start.png 200x100+300+300 lit) -gt 1000 ]] && break
+done
+sleep 0.3
+shot xvfb_feedback_start.png
+strip_spot=60x15+280+575  # inside the unit panel, where no text reaches
+check "panels behind the texts" "[ \$(count xvfb_feedback_start.png $strip_spot lit) -eq 900 ]"
+check "the F1 hint in the first turn" "[ \$(count xvfb_feedback_start.png 70x18+724+574 gold) -gt 20 ]"
+
+press "$id" F1
+sleep 0.2
+shot xvfb_feedback_help.png
+check "F1 shows the help" "[ \$(count xvfb_feedback_help.png 200x40+300+40 gold) -gt 200 ]"
+press "$id" Left  # any key: on column 1 it moves nothing
+sleep 0.2
+shot xvfb_feedback_help_closed.png
+check "any key closes the help" "[ \$(count xvfb_feedback_help_closed.png 200x40+300+40 gold) -eq 0 ]"
+
+# Space to each hero, who defends: Enter, Down, Down, Enter. The frame after
+# the last Enter runs the enemy phase; its playback is filmed at ten pictures
+# a second from just before that Enter.
+eval "$(xdotool getwindowgeometry --shell "$id")"
+film=$(mktemp -d)
+for hero in Zuroru Sabra Baldur; do
+  press "$id" space
+  press "$id" Return
+  press "$id" Down
+  press "$id" Down
+  if [[ $hero == Baldur ]]; then
+    ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 10 -video_size "${WIDTH}x${HEIGHT}" \
+      -i "$DISPLAY+$X,$Y" -t 4.5 "$film/%03d.png" &
+    filming=$!
+    sleep 0.5
+  fi
+  press "$id" Return
+done
+wait $filming || fail "could not film the window"
+# The opening banner has red edges, the closing one gold edges (y 197-198).
+first_enemy="" last_yours="" n=0
+for picture in "$film"/*.png; do
+  at=$((n * 100))
+  name=$(printf 'xvfb_feedback_playback_%04d.png' $at)
+  cp "$picture" "$shots/$name"
+  if [[ $(count "$name" 300x2+250+197 red) -gt 200 && -z $first_enemy ]]; then first_enemy=$at; fi
+  if [[ $(count "$name" 300x2+250+197 gold) -gt 200 ]]; then last_yours=$at; fi
+  # Every third picture is kept to look at.
+  (( n % 3 == 0 )) || rm "$shots/$name"
+  n=$((n + 1))
+done
+rm -rf "$film"
+echo "playback: opening banner from ${first_enemy:-never} ms, closing banner until ${last_yours:-never} ms"
+check "the playback opens with the enemy phase banner" "[ -n \"$first_enemy\" ]"
+check "and closes with the player's banner" "[ -n \"$last_yours\" ]"
+check "over more than a second" "[ -n \"$first_enemy\" ] && [ -n \"$last_yours\" ] && [ \$(( ${last_yours:-0} - ${first_enemy:-0} )) -ge 1000 ]"
+shot xvfb_feedback_after_playback.png
+check "no banner once it is over" "[ \$(count xvfb_feedback_after_playback.png 300x2+250+197 red) -lt 50 ] && [ \$(count xvfb_feedback_after_playback.png 300x2+250+197 gold) -lt 50 ]"
+
+# Sabra steps down next to Zuroru; Zuroru aims his attack at her.
+press "$id" space  # from Baldur round to Zuroru
+press "$id" space  # Sabra
+press "$id" Return
+press "$id" Return  # Move
+press "$id" Down
+press "$id" Return  # onto (3, 2)
+press "$id" space  # Baldur
+press "$id" space  # Zuroru
+press "$id" Return
+press "$id" Down
+press "$id" Return  # Attack
+press "$id" Right   # on Sabra
+sleep 0.2
+shot xvfb_feedback_forecast.png
+check "a forecast in the terrain panel" "[ \$(count xvfb_feedback_forecast.png 270x20+446+542 gold) -gt 30 ]"
+check "with a warning on a fellow hero" "[ \$(count xvfb_feedback_forecast.png 270x20+446+572 orange) -gt 30 ]"
+press "$id" Down
+press "$id" Return  # not next to him: the order ends without a blow
+
+press "$id" Tab
+sleep 0.2
+shot xvfb_feedback_off.png
+check "Tab gives back the game's own black strip" "[ \$(count xvfb_feedback_off.png $strip_spot lit) -eq 0 ]"
+press "$id" Tab
+sleep 0.2
+shot xvfb_feedback_on_again.png
+check "Tab brings the layer back" "[ \$(count xvfb_feedback_on_again.png $strip_spot lit) -eq 900 ]"
+
+press "$id" Escape
+for _ in $(seq 50); do
+  kill -0 $game 2>/dev/null || break
+  sleep 0.1
+done
+check "Escape ends the game" "! kill -0 $game 2>/dev/null"
+exit $status

@@ -1,0 +1,422 @@
+// The feedback layer in real frames: the enemy phase played back, blows,
+// falls and level-ups, bars and darker heroes, attack marks and forecast,
+// framed panels, help, Tab and Space.
+#include "battle_harness.h"
+#include "engine/bob.h"
+#include "engine/frame_clock.h"
+#include "game/feedback/look.h"
+#include "game/game_sounds.h"
+#include "game/random.h"
+#include "game/sprites.h"
+#include "support/screen_png.h"
+
+using namespace harness;
+
+namespace {
+
+class FeedbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    layer_at_start = true;
+    new_battle();
+    Game_Srand(1);  // the enemies choose alike whatever ran before
+  }
+
+  // Only these enemies stay on the map (the others off it, not fallen).
+  static void keep_only_enemies(std::initializer_list<int> keep) {
+    for (int slot = 4; slot < UNIT_SLOTS; ++slot) {
+      bool kept = false;
+      for (int k : keep) kept |= k == slot;
+      if (!kept) place(slot, -1, -1);
+    }
+  }
+
+  static void heroes_done() {
+    Zuroruinfo.has_acted = Sabrainfo.has_acted = Baldurinfo.has_acted = true;
+  }
+
+  // A frame that shows the battle as arranged, then the frame of the enemy
+  // phase.
+  static void enemy_phase() {
+    frame();
+    heroes_done();
+    frame();
+  }
+};
+
+int screen_x(int column) { return column * TILE_SIZE - world_x; }
+int screen_y(int row) { return row * TILE_SIZE - world_y; }
+
+// Pixels of a tile, above the place of its hit-point bar, that differ from
+// its bare terrain: 0 for an empty tile, many with a unit on it.
+int unit_pixels(int column, int row) {
+  const plat::Surface* t = textures.frames[Terrain_At(column, row)];
+  int n = 0;
+  for (int y = 0; y < 56; ++y)
+    for (int x = 0; x < TILE_SIZE; ++x) {
+      const int sx = screen_x(column) + x, sy = screen_y(row) + y;
+      if (sx < 0 || sy < 0 || sx >= 800 || sy >= 448) continue;
+      const uint16_t bare = reinterpret_cast<const uint16_t*>(t->memory + y * t->pitch)[x];
+      if (back_pixel(sx, sy) != bare) ++n;
+    }
+  return n;
+}
+
+// Pixels of one colour in a rectangle of the screen.
+int count_colour(COLORREF colour, int left, int top, int right, int bottom) {
+  const uint16_t p = look::pixel(colour);
+  int n = 0;
+  for (int y = top < 0 ? 0 : top; y < bottom && y < 600; ++y)
+    for (int x = left < 0 ? 0 : left; x < right && x < 800; ++x) n += back_pixel(x, y) == p;
+  return n;
+}
+
+// Frames until the playback has ended; their count.
+int play_out() {
+  int n = 0;
+  while (Feedback_Playback_Running() && n < 1000) {
+    frame();
+    ++n;
+  }
+  return n;
+}
+
+// ---- the enemy phase, played back
+
+TEST_F(FeedbackTest, ThePlaybackLastsOneAndAHalfToThreeSeconds) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"no enemy in view", [] {}},
+      {"six enemies moving and striking in view",
+       [] {
+         const int spots[][2] = {{4, 2}, {5, 1}, {3, 4}, {1, 5}, {6, 3}, {4, 4}};
+         for (int slot = 4; slot < UNIT_SLOTS; ++slot)
+           place(slot, spots[slot - 4][0], spots[slot - 4][1]);
+       }},
+  };
+  for (const Case& c : cases) {
+    new_battle();
+    c.arrange();
+    enemy_phase();
+    ASSERT_EQ(2, turn) << c.what;
+    ASSERT_TRUE(Feedback_Playback_Running()) << c.what;
+    const uint32_t start = start_clock_count;
+    const int frames = play_out();
+    const uint32_t length = start_clock_count - start;
+    EXPECT_GE(length, 1500u) << c.what;
+    EXPECT_LE(length, 3000u + 31) << c.what;
+    EXPECT_GE(frames, 1500 / 31 - 1) << c.what << ": frames keep their period";
+  }
+}
+
+TEST_F(FeedbackTest, AnEnemySlidesFromItsOldTileToItsNewOne) {
+  keep_only_enemies({7});
+  place(7, 6, 1);
+  enemy_phase();
+  const int to_x = unit_x[7], to_y = unit_y[7];
+  ASSERT_FALSE(to_x == 6 && to_y == 1) << "the soldier stayed put";
+  // First it still stands where it was; the game already drew it at its new tile.
+  EXPECT_GT(unit_pixels(6, 1), 1500);
+  EXPECT_EQ(0, unit_pixels(to_x, to_y));
+  bool between = false;
+  while (Feedback_Playback_Running()) {
+    frame();
+    const int at_old = unit_pixels(6, 1), at_new = unit_pixels(to_x, to_y);
+    if (!between && at_old > 200 && at_new > 200) save_screen_png("feedback_sliding.png");
+    between |= at_old > 200 && at_new > 200;  // partly on each
+  }
+  EXPECT_TRUE(between) << "never seen on its way";
+  EXPECT_EQ(0, unit_pixels(6, 1));
+  EXPECT_GT(unit_pixels(to_x, to_y), 1500);
+}
+
+TEST_F(FeedbackTest, AStrikeComesWithItsSoundNumberAndBar) {
+  keep_only_enemies({7});
+  place(7, 2, 3);  // under Zuroru: it strikes him from there or nearby
+  Minion3.movement = 0;
+  enemy_phase();
+  ASSERT_LT(Zuroruinfo.hit_points, 100) << "Zuroru was not struck";
+  // The bar's last column is full until the blow shows, empty after.
+  const int bar_end_x = screen_x(2) + 12 + 38, bar_y = screen_y(2) + 59;
+  const int number_area[] = {screen_x(2), screen_y(2) - 32, screen_x(2) + 64, screen_y(2) + 64};
+  auto number_shows = [&] {
+    return count_colour(look::kDamage, number_area[0], number_area[1], number_area[2],
+                        number_area[3]) > 20;
+  };
+  EXPECT_FALSE(sound_playing(battle_sound));
+  EXPECT_FALSE(number_shows());
+  EXPECT_EQ(look::pixel(look::kBarGreen), back_pixel(bar_end_x, bar_y));
+  const uint32_t start = start_clock_count;
+  uint32_t struck = 0;
+  while (Feedback_Playback_Running() && !struck) {
+    frame();
+    if (sound_playing(battle_sound)) struck = start_clock_count - start;
+  }
+  EXPECT_GE(struck, 600u) << "the blow sounded before the opening banner ended";
+  EXPECT_TRUE(number_shows());
+  EXPECT_EQ(look::pixel(look::kBarEmpty), back_pixel(bar_end_x, bar_y));
+}
+
+TEST_F(FeedbackTest, AHeroFallenInThePhaseFadesOut) {
+  keep_only_enemies({7});
+  place(7, 2, 3);
+  Minion3.movement = 0;
+  Minion3.attack = 200;
+  Zuroruinfo.hit_points = 1;
+  Zuroruinfo.next_level = 1000000;  // no refill by a level-up
+  enemy_phase();
+  ASSERT_EQ(-1, unit_x[1]) << "Zuroru did not fall";
+  const int whole = unit_pixels(2, 2);
+  EXPECT_GT(whole, 400) << "he still stands when the playback starts";
+  bool thinning = false;
+  while (Feedback_Playback_Running()) {
+    frame();
+    const int left = unit_pixels(2, 2);
+    if (!thinning && left > 0 && left < whole * 2 / 3) save_screen_png("feedback_fading.png");
+    thinning |= left > 0 && left < whole * 2 / 3;
+  }
+  EXPECT_TRUE(thinning);
+  EXPECT_EQ(0, unit_pixels(2, 2));
+}
+
+TEST_F(FeedbackTest, AnyKeyEndsThePlaybackAndStillActs) {
+  struct Case {
+    const char* what;
+    int key;
+    int column_after;  // the cursor starts on (1, 1)
+  } cases[] = {
+      {"Enter on an empty tile", VK_RETURN, 1},
+      {"Left at the first column", VK_LEFT, 1},
+      {"Right", VK_RIGHT, 2},
+      {"Escape", VK_ESCAPE, 1},
+  };
+  for (const Case& c : cases) {
+    new_battle();
+    enemy_phase();
+    frame();
+    ASSERT_TRUE(Feedback_Playback_Running()) << c.what;
+    frame_with({c.key});
+    EXPECT_FALSE(Feedback_Playback_Running()) << c.what;
+    EXPECT_EQ(c.column_after, curserindex_x) << c.what;
+  }
+}
+
+// ---- the map at a glance
+
+TEST_F(FeedbackTest, HitPointBarsTakeTheirColourFromTheFraction) {
+  struct Case {
+    int hit_points;
+    COLORREF colour;
+  } cases[] = {{100, look::kBarGreen}, {51, look::kBarGreen}, {50, look::kBarYellow},
+               {26, look::kBarYellow}, {25, look::kBarRed},   {3, look::kBarRed}};
+  for (const Case& c : cases) {
+    new_battle();
+    Zuroruinfo.hit_points = c.hit_points;
+    frame();
+    const int x = screen_x(2) + 13, y = screen_y(2) + 59;
+    EXPECT_EQ(look::pixel(c.colour), back_pixel(x, y)) << c.hit_points;
+    // The filled part is as long as the fraction: 38 pixels for all of it.
+    const int filled = count_colour(c.colour, x, y, x + 38, y + 1);
+    EXPECT_EQ(38 * c.hit_points / 100 > 0 ? 38 * c.hit_points / 100 : 1, filled) << c.hit_points;
+  }
+}
+
+TEST_F(FeedbackTest, HeroesThatHaveActedAreDrawnDarker) {
+  auto brightness = [](int column, int row) {
+    long sum = 0;
+    for (int y = 0; y < 56; ++y)
+      for (int x = 0; x < TILE_SIZE; ++x) {
+        int r = 0, g = 0, b = 0;
+        look::unpack(back_pixel(screen_x(column) + x, screen_y(row) + y), &r, &g, &b);
+        sum += r + g + b;
+      }
+    return sum;
+  };
+  frame();
+  const long fresh = brightness(3, 1);
+  Sabrainfo.has_acted = true;
+  frame();
+  EXPECT_LT(brightness(3, 1), fresh * 9 / 10);
+  Sabrainfo.has_acted = false;
+  frame();
+  // As bright as before, but for her animation, which may have stepped.
+  EXPECT_NEAR(fresh, brightness(3, 1), fresh / 50);
+}
+
+// ---- the player's blows
+
+TEST_F(FeedbackTest, ABlowThatFellsShowsItsNumberTheFallAndTheLevelUp) {
+  keep_only_enemies({7});
+  place(7, 3, 2);  // next to Zuroru
+  Minion3.hit_points = 5;
+  Zuroruinfo.experience = 95;
+  keys("RD E D E R");  // Zuroru's Attack, aimed at the soldier
+  ASSERT_TRUE(attackflag);
+  keys("E");
+  ASSERT_EQ(-1, unit_x[7]) << "the soldier did not fall";
+  ASSERT_EQ(2, Zuroruinfo.level) << "Zuroru did not level up";
+  // The cursor stands on the fallen soldier's tile; its number rises over it.
+  EXPECT_GT(count_colour(look::kDamage, screen_x(3), screen_y(2) - 32, screen_x(3) + 64,
+                         screen_y(2) + 64),
+            20);
+  keys("D");  // the cursor off the soldier's tile
+  EXPECT_GT(unit_pixels(3, 2), 200) << "the fallen soldier is gone at once";
+  bool notice = false;
+  for (int i = 0; i < 40; ++i) {
+    frame();
+    if (!notice && count_colour(look::kGold, 0, 0, 800, screen_y(2)) > 100) {
+      notice = true;
+      save_screen_png("feedback_level_up.png");
+    }
+  }
+  EXPECT_TRUE(notice) << "no level-up notice over Zuroru";
+  EXPECT_EQ(0, unit_pixels(3, 2)) << "the fallen soldier never faded away";
+}
+
+TEST_F(FeedbackTest, AimingMarksTheTargetsAndForecastsTheBlow) {
+  place(7, 3, 2);  // a soldier right of Zuroru; Sabra stands above-right, not next to him
+  place(2, 2, 1);  // Sabra above him
+  const int notes[] = {440, 540, 716, 596};
+  auto notes_in = [&](COLORREF colour) {
+    return count_colour(colour, notes[0], notes[1], notes[2], notes[3]);
+  };
+  keys("RD E D E");  // aiming from Zuroru's tile (2, 2)
+  ASSERT_TRUE(attackflag);
+  EXPECT_EQ(0, notes_in(look::kGold)) << "a forecast on the attacker's own tile";
+  // Marks in the corners of the tiles that hold a unit, none on empty ones.
+  const int soldier_marks = unit_pixels(3, 2);
+  Feedback_Set_Enabled(false);
+  frame();
+  const int soldier_plain = unit_pixels(3, 2);
+  Feedback_Set_Enabled(true);
+  frame();
+  EXPECT_GT(soldier_marks, soldier_plain);
+  EXPECT_EQ(0, unit_pixels(1, 2)) << "an empty tile was marked";
+  keys("R");
+  save_screen_png("feedback_forecast_soldier.png");
+  EXPECT_GT(notes_in(look::kGold), 50) << "no forecast on the soldier";
+  EXPECT_EQ(0, notes_in(look::kWarning));
+  keys("LU");
+  EXPECT_GT(notes_in(look::kWarning), 50) << "no warning on Sabra";
+  keys("E");
+  EXPECT_EQ(0, notes_in(look::kGold) + notes_in(look::kWarning)) << "a forecast after the blow";
+}
+
+// ---- the panels
+
+TEST_F(FeedbackTest, PanelsLieBehindTheGamesTexts) {
+  keys("RD");  // the unit panel shows Zuroru
+  Feedback_Set_Enabled(false);
+  frame();
+  std::vector<uint16_t> plain;
+  for (int y = 448; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) plain.push_back(back_pixel(x, y));
+  Feedback_Set_Enabled(true);
+  frame();
+  int covered = 0, black = 0;
+  for (int y = 448; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const uint16_t was = plain[(y - 448) * 800 + x], now = back_pixel(x, y);
+      covered += was != 0 && now != was;
+      black += now == 0;
+    }
+  EXPECT_EQ(0, covered) << "pixels of the game's texts or picture changed";
+  EXPECT_EQ(0, black) << "pixels left without a background";
+}
+
+// ---- the keys of the layer
+
+TEST_F(FeedbackTest, TabSwitchesTheLayerOffAndOnOncePerPress) {
+  const int x = 300, y = 590;  // a spot of the unit panel that no text reaches
+  frame();
+  EXPECT_NE(0, back_pixel(x, y));
+  press(VK_TAB, 3);  // held over three frames
+  keys("...");
+  EXPECT_FALSE(Feedback_Enabled());
+  EXPECT_EQ(0, back_pixel(x, y));
+  keys(".");  // let go
+  frame_with({VK_TAB});
+  EXPECT_TRUE(Feedback_Enabled());
+  EXPECT_NE(0, back_pixel(x, y));
+}
+
+// A press that the layer sees in one frame only.
+void tap(int key) {
+  press(key, 1);
+  frame();
+}
+
+TEST_F(FeedbackTest, F1OpensTheHelpAndAnyKeyClosesIt) {
+  tap(VK_F1);
+  EXPECT_TRUE(Feedback_Help_Shown());
+  keys("..");
+  EXPECT_TRUE(Feedback_Help_Shown());
+  keys("R");
+  EXPECT_FALSE(Feedback_Help_Shown());
+  EXPECT_EQ(2, curserindex_x) << "the key that closed the help did not act";
+  tap(VK_F1);
+  keys(".");
+  tap(VK_F1);
+  EXPECT_FALSE(Feedback_Help_Shown());
+  Feedback_Toggle_Help();
+  EXPECT_TRUE(Feedback_Help_Shown());
+}
+
+struct Cursor {
+  int world_x, world_y, x, y, column, row;
+  bool operator==(const Cursor& o) const {
+    return world_x == o.world_x && world_y == o.world_y && x == o.x && y == o.y &&
+           column == o.column && row == o.row;
+  }
+};
+std::ostream& operator<<(std::ostream& os, const Cursor& c) {
+  return os << "{view " << c.world_x << "," << c.world_y << " screen " << c.x << "," << c.y
+            << " tile " << c.column << "," << c.row << "}";
+}
+Cursor cursor() { return {world_x, world_y, curser_x, curser_y, curserindex_x, curserindex_y}; }
+
+TEST_F(FeedbackTest, SpacePutsTheCursorOnTheNextHeroAsTheArrowsWould) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    int column, row;  // where the arrows take the cursor; 0: it stays
+  } cases[] = {
+      {"from an empty tile to Zuroru", [] {}, 2, 2},
+      {"from Zuroru to Sabra", [] { cursor_to(2, 2); }, 3, 1},
+      {"from Baldur round to Zuroru", [] { cursor_to(1, 3); }, 2, 2},
+      {"past a hero that has acted", [] { Zuroruinfo.has_acted = true; }, 3, 1},
+      {"past a fallen hero", [] { remove(1); }, 3, 1},
+      {"far off, scrolling the view",
+       [] {
+         place(1, 27, 18);
+         cursor_to(26, 17);
+         cursor_to(4, 4);
+       },
+       27, 18},
+      {"not with the order menu open", [] { keys("RD E"); }, 0, 0},
+      {"not while aiming", [] { keys("RD E D E"); }, 0, 0},
+      {"not when no hero is left", [] { remove(1), remove(2), remove(3); }, 0, 0},
+      {"not with the layer off", [] { Feedback_Set_Enabled(false); }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    new_battle();
+    c.arrange();
+    const Cursor before = cursor();
+    Cursor expected = before;
+    if (c.column) {
+      cursor_to(c.column, c.row);
+      expected = cursor();
+      // The same start again, for Space.
+      new_battle();
+      c.arrange();
+      ASSERT_EQ(before, cursor()) << c.what;
+    }
+    frame_with({VK_SPACE});
+    frame();  // the cursor shows where Space put it
+    EXPECT_EQ(expected, cursor()) << c.what;
+  }
+}
+
+}  // namespace
