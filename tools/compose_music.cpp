@@ -96,7 +96,8 @@ int step_above(int key) {
   return key;
 }
 
-// Root, third and fifth from `low` up, and the root again an octave higher.
+// An open voicing from `low` up: root, fifth, the root an octave up and the
+// third above it.
 std::string voicing(Chord c, int low) {
   static const char* const names[] = {"C",  "C#", "D",  "Eb", "E",  "F",
                                       "F#", "G",  "Ab", "A",  "Bb", "B"};
@@ -131,7 +132,8 @@ const Voice kVoices[] = {
     {&Parts::tremolo, kTremoloCh, kTremoloStrings, 90, 70, 52},
 };
 
-// A bar's chord at a beat of it.
+// A bar of a section: its chords (two when it splits at the half), its start
+// in beats and its place in the section.
 struct Bar {
   Chord first, second;
   double at;
