@@ -1,5 +1,7 @@
 #include "platform/mmio.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -32,6 +34,13 @@ MmioFile* mmio_open(const char* filename, uint32_t) {
   std::FILE* f = std::fopen(filename, "rb");
   if (!f) return nullptr;
   auto* file = new MmioFile;
+  // Room for the whole of a plain file at once: growing a vector over a long
+  // sound copies it again and again, which costs the start-up a noticeable
+  // pause.
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    file->bytes.reserve(static_cast<size_t>(st.st_size));
+  }
   uint8_t chunk[65536];
   size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
