@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/audio_internal.h"
+#include "platform/resample_kernel.h"
 
 namespace plat {
 bool sound_format_supported(const WaveFormat& f) {
@@ -53,6 +54,7 @@ int32_t sound_device_create_buffer(SoundDevice* device, const SoundBufferDesc* d
   buffer->block = block;
   buffer->frames = desc->buffer_bytes / block;
   buffer->frequency = format.samples_per_sec;
+  resample_prepare(playback_step(buffer->frequency));
   attach(device, buffer);
   *out = buffer;
   return DS_OK;
@@ -92,7 +94,7 @@ int32_t buffer_lock(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void**
   uint32_t start = offset;
   if (flags & DSBLOCK_FROMWRITECURSOR) {
     std::lock_guard<std::mutex> lock(buffer->device->mutex);
-    start = static_cast<uint32_t>(buffer->position) * buffer->block;
+    start = position_frame(buffer) * buffer->block;
   }
   if (start >= size) return DSERR_INVALIDPARAM;
   const uint32_t first = std::min(bytes, size - start);
@@ -129,7 +131,7 @@ int32_t buffer_set_current_position(SoundBuffer* buffer, uint32_t byte_position)
   if (!buffer) return DSERR_INVALIDPARAM;
   if (byte_position >= buffer->samples->size) return DSERR_INVALIDPARAM;
   std::lock_guard<std::mutex> lock(buffer->device->mutex);
-  buffer->position = byte_position / buffer->block;
+  buffer->position = uint64_t{byte_position / buffer->block} << 32;
   return DS_OK;
 }
 
@@ -168,6 +170,7 @@ int32_t buffer_set_frequency(SoundBuffer* buffer, uint32_t samples_per_sec) {
   if (samples_per_sec < DSBFREQUENCY_MIN || samples_per_sec > DSBFREQUENCY_MAX) {
     return DSERR_INVALIDPARAM;
   }
+  resample_prepare(playback_step(samples_per_sec));
   std::lock_guard<std::mutex> lock(buffer->device->mutex);
   buffer->frequency = samples_per_sec;
   return DS_OK;
@@ -203,7 +206,7 @@ SoundBufferInfo buffer_info(const SoundBuffer* buffer) {
   info.volume = buffer->volume;
   info.pan = buffer->pan;
   info.frequency = buffer->frequency;
-  info.play_position = static_cast<uint32_t>(buffer->position) * buffer->block;
+  info.play_position = position_frame(buffer) * buffer->block;
   return info;
 }
 
