@@ -10,13 +10,13 @@
 #include "platform/resample_kernel.h"
 
 namespace plat {
-namespace {
-
-bool format_supported(const WaveFormat& f) {
+bool sound_format_supported(const WaveFormat& f) {
   return f.format_tag == WAVE_FORMAT_PCM && (f.channels == 1 || f.channels == 2) &&
          (f.bits_per_sample == 8 || f.bits_per_sample == 16) &&
          f.samples_per_sec >= DSBFREQUENCY_MIN && f.samples_per_sec <= DSBFREQUENCY_MAX;
 }
+
+namespace {
 
 void attach(SoundDevice* device, SoundBuffer* buffer) {
   std::lock_guard<std::mutex> lock(device->mutex);
@@ -29,7 +29,7 @@ int32_t sound_device_create_buffer(SoundDevice* device, const SoundBufferDesc* d
                                    SoundBuffer** out) {
   if (!device || !desc || !out || !desc->format) return DSERR_INVALIDPARAM;
   const WaveFormat& format = *desc->format;
-  if (!format_supported(format)) return DSERR_BADFORMAT;
+  if (!sound_format_supported(format)) return DSERR_BADFORMAT;
   const uint32_t block = format.channels * (format.bits_per_sample / 8u);
   if (desc->buffer_bytes < DSBSIZE_MIN || desc->buffer_bytes > DSBSIZE_MAX ||
       desc->buffer_bytes < block) {

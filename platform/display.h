@@ -31,6 +31,8 @@ void display_wait_vblank(Display* display);
 // surface, and the call that puts a changed part of it into the window.
 void display_origin(const Display* display, int32_t* x, int32_t* y);
 void display_show(Display* display, const Rect& changed);
+// The primary surface is being released: the display no longer shows it.
+void display_forget_primary(Display* display, const Surface* primary);
 
 }  // namespace plat
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -91,7 +92,9 @@ TEST_F(GameSounds, WithoutAnAudioDeviceEverythingStillWorks) {
 }
 
 // The real game, headless, with SDL's disk audio driver: the first seconds it
-// writes are the music, sample for sample.
+// writes are the music, sample for sample. SDL's audio thread may write one
+// device buffer of silence between opening the device and starting it; that
+// much is skipped.
 TEST(GameAudio, FirstSecondsOfOutputAreTheMusic) {
   ASSERT_TRUE(std::filesystem::exists("thalryn"));
   char pattern[] = "/tmp/thalryn_disk_XXXXXX";
@@ -136,8 +139,14 @@ TEST(GameAudio, FirstSecondsOfOutputAreTheMusic) {
   ASSERT_TRUE(music.ok);
   ASSERT_EQ(music.channels, 2);
   ASSERT_EQ(music.rate, 44100u);
-  for (size_t i = 0; i < want_frames * 2; ++i) {
-    const auto out = static_cast<int16_t>(le(bytes, 2 * i, 2));
+  // Silent frames at the start of the output beyond those the music begins with.
+  size_t quiet = 0, music_quiet = 0;
+  while (quiet < 8192 && le(bytes, 4 * quiet, 4) == 0) ++quiet;
+  while (!music.samples[2 * music_quiet] && !music.samples[2 * music_quiet + 1]) ++music_quiet;
+  ASSERT_LE(quiet, music_quiet + 4096) << "more than one buffer of silence";
+  const size_t start = 2 * (quiet - std::min(quiet, music_quiet));
+  for (size_t i = 0; i < want_frames * 2 - 2 * 4096; ++i) {
+    const auto out = static_cast<int16_t>(le(bytes, 2 * (start + i), 2));
     ASSERT_NEAR(out, music.samples[i], 1) << "sample " << i;
   }
 }
