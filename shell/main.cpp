@@ -1,4 +1,5 @@
 #include "game/asset_check.h"
+#include "game/asset_paths.h"
 #include "shell/winmain.h"
 
 int main() {
