@@ -81,4 +81,8 @@ void set_key_source(KeySource source) {
   for (auto& pressed : pressed_since_read) pressed = false;
 }
 
+void note_key_press(int virtual_key) {
+  if (known(virtual_key)) pressed_since_read[virtual_key] = true;
+}
+
 }  // namespace plat

@@ -30,5 +30,9 @@ bool key_peek(int virtual_key);
 uint32_t key_presses();
 // Null restores the real keyboard; either way no press is pending after.
 void set_key_source(KeySource source);
+// A press of the key made on another device that stands for it (a click, a
+// controller's button): it counts at the key's next read as a key press
+// would. Unknown codes are ignored.
+void note_key_press(int virtual_key);
 
 }  // namespace plat
