@@ -17,10 +17,11 @@ namespace plat {
 
 using KeySource = bool (*)(int virtual_key);
 
-// True while the key is held, and at the first read after a press however
-// short: a press since the key's last read counts once, then is taken. The
-// default source pumps the desktop's events and reads the live keyboard
-// state. Unknown codes are never down.
+// True while the key is held, on the keyboard or as a game controller's
+// control standing for it (gamepad.h), and at the first read after a press
+// however short: a press since the key's last read counts once, then is
+// taken. The default source pumps the desktop's events and reads the live
+// keyboard state. Unknown codes are never down.
 bool key_down(int virtual_key);
 // What key_down would answer now, leaving a press for key_down to take.
 bool key_peek(int virtual_key);

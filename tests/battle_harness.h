@@ -1,6 +1,6 @@
 // Drives real frames of the game headless: the display, sprites and sounds
 // loaded once per test program, a virtual clock, a fixed calendar time,
-// scripted keys and mouse.
+// scripted keys and mouse, and no game controller.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "game/units.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/gamepad.h"
 #include "platform/input.h"
 #include "platform/pointer.h"
 #include "platform/window.h"
@@ -78,6 +79,7 @@ inline void click_at(int32_t x, int32_t y) {
   point_at(x, y);
   pending_clicks.push_back({x, y});
 }
+inline bool no_controller(int) { return false; }
 
 // ---- the window's message queue.
 // True when the frames since the last call posted WM_DESTROY to the window.
@@ -98,6 +100,7 @@ inline void start_program() {
   plat::set_key_source(fake_key);
   static const plat::PointerSource pointer{fake_pointer, fake_click};
   plat::set_pointer_source(&pointer);
+  plat::set_pad_source(no_controller);
   plat::set_audio_output_enabled(false);  // the mix moves only when a test renders it
   plat::WindowClass wc;
   wc.name = "WINCLASS1";
