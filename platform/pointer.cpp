@@ -7,12 +7,13 @@
 namespace plat {
 namespace {
 
-// The pointer as the desktop's events last told: the window it moved over
-// and where, in that window's own coordinates.
+// The pointer where the player last moved it, in picture pixels, kept as
+// the window then showed the picture: a window that moves, grows or appears
+// under a resting pointer does not move it.
 struct Over {
   uint32_t window_id;
-  int32_t x, y;
   bool inside;
+  int32_t x, y;
 };
 Over over{};
 
@@ -33,7 +34,12 @@ bool to_picture(uint32_t sdl_window_id, int32_t x, int32_t y, int32_t* px, int32
 int SDLCALL note_mouse(void*, SDL_Event* event) {
   switch (event->type) {
     case SDL_MOUSEMOTION:
-      over = {event->motion.windowID, event->motion.x, event->motion.y, true};
+      // The motion the desktop reports when a window comes under a resting
+      // pointer covers no distance.
+      if (event->motion.xrel == 0 && event->motion.yrel == 0) break;
+      over.window_id = event->motion.windowID;
+      over.inside =
+          to_picture(event->motion.windowID, event->motion.x, event->motion.y, &over.x, &over.y);
       break;
     case SDL_WINDOWEVENT:
       if (event->window.event == SDL_WINDOWEVENT_LEAVE && event->window.windowID == over.window_id)
@@ -62,7 +68,9 @@ bool real_position(int32_t* x, int32_t* y) {
   watch_mouse();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
   SDL_PumpEvents();
-  return over.inside && to_picture(over.window_id, over.x, over.y, x, y);
+  *x = over.x;
+  *y = over.y;
+  return over.inside;
 }
 
 bool real_take_click(int32_t* x, int32_t* y) {

@@ -146,16 +146,10 @@ void toggle_full_screen(HWND window) {
   const uint32_t flags = SDL_GetWindowFlags(window->sdl);
   // A display mode the program set itself is not ours to leave.
   if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN) return;
-  if (!(flags & SDL_WINDOW_FULLSCREEN)) {
-    SDL_GetWindowPosition(window->sdl, &window->windowed.x, &window->windowed.y);
-    SDL_GetWindowSize(window->sdl, &window->windowed.w, &window->windowed.h);
-    SDL_SetWindowFullscreen(window->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return;
-  }
-  // Without a window manager nobody else puts the window back.
-  SDL_SetWindowFullscreen(window->sdl, 0);
-  SDL_SetWindowSize(window->sdl, window->windowed.w, window->windowed.h);
-  SDL_SetWindowPosition(window->sdl, window->windowed.x, window->windowed.y);
+  // The desktop's window manager takes the window to full screen and puts
+  // it back where it was.
+  SDL_SetWindowFullscreen(window->sdl,
+                          flags & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void set_picture_size(HWND window, int width, int height) {

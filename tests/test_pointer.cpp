@@ -235,12 +235,15 @@ class RealMouse : public ::testing::Test {
     plat::set_pointer_source(&pointer);
   }
   void send(SDL_Event event) { SDL_PushEvent(&event); }
-  void move_to(int x, int y) {
+  // A move by the player, or with no distance, as the desktop reports a
+  // window coming under a resting pointer.
+  void move_to(int x, int y, bool moved = true) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = SDL_GetWindowID(window);
     e.motion.x = x;
     e.motion.y = y;
+    e.motion.xrel = moved ? 3 : 0;
     send(e);
   }
   void button(int x, int y, uint8_t which) {
@@ -263,10 +266,17 @@ TEST_F(RealMouse, PositionsAndClicksComeInPicturePixels) {
   int32_t x = -1, y = -1;
   plat::pointer_position(&x, &y);  // the source starts watching
   EXPECT_FALSE(plat::pointer_position(&x, &y)) << "no pointer seen yet";
+  move_to(1049, 350, false);
+  EXPECT_FALSE(plat::pointer_position(&x, &y)) << "the window came under the pointer";
   move_to(1049, 350);
   ASSERT_TRUE(plat::pointer_position(&x, &y));
   EXPECT_EQ(499, x);
   EXPECT_EQ(150, y);
+  // The window grows under the resting pointer: it has not moved.
+  SDL_SetWindowSize(window, 2400, 1800);
+  ASSERT_TRUE(plat::pointer_position(&x, &y));
+  EXPECT_EQ(499, x);
+  SDL_SetWindowSize(window, 1700, 1300);
   move_to(20, 350);  // on the border
   EXPECT_FALSE(plat::pointer_position(&x, &y));
   move_to(60, 60);
