@@ -25,6 +25,17 @@ plat::SoundBuffer* make(plat::SoundDevice* device, int rate, int channels, int b
   return b;
 }
 
+// Mixes 1024-frame blocks of whatever plays on the device, then lets it go.
+void mix_blocks(benchmark::State& state, plat::SoundDevice* device) {
+  std::vector<float> out(kFrames * 2);
+  for (auto _ : state) {
+    plat::mix_render(device, out.data(), kFrames);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kFrames);
+  plat::sound_device_release(device);
+}
+
 // Effects of every format at once, each resampled, panned and attenuated.
 void BM_MixSounds(benchmark::State& state) {
   plat::set_audio_output_enabled(false);
@@ -36,15 +47,21 @@ void BM_MixSounds(benchmark::State& state) {
     plat::buffer_set_volume(b, -300 * (i % 4));
     plat::buffer_play(b, 0, 0, plat::DSBPLAY_LOOPING);
   }
-  std::vector<float> out(kFrames * 2);
-  for (auto _ : state) {
-    plat::mix_render(device, out.data(), kFrames);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetItemsProcessed(state.iterations() * kFrames);
-  plat::sound_device_release(device);
+  mix_blocks(state, device);
 }
 BENCHMARK(BM_MixSounds)->Arg(1)->Arg(6)->Arg(32);
+
+// One 16-bit stereo sound played at a rate of its own: at the output rate, up
+// from below it (on a frame or between frames) and down from above it.
+void BM_MixAtRate(benchmark::State& state) {
+  plat::set_audio_output_enabled(false);
+  plat::SoundDevice* device = nullptr;
+  plat::sound_device_create(&device);
+  plat::SoundBuffer* b = make(device, static_cast<int>(state.range(0)), 2, 16);
+  plat::buffer_play(b, 0, 0, plat::DSBPLAY_LOOPING);
+  mix_blocks(state, device);
+}
+BENCHMARK(BM_MixAtRate)->Arg(44100)->Arg(22050)->Arg(30011)->Arg(48000)->Arg(96000);
 
 // The game's case: the looping music at the output rate.
 void BM_MixGameMusic(benchmark::State& state) {

@@ -1,11 +1,11 @@
 #include "engine/bitmap_file.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "engine/ddraw.h"
+#include "platform/file_bytes.h"
 
 BITMAP_FILE_TAG bitmap8bit, bitmap16bit, bitmap24bit;
 
@@ -15,8 +15,6 @@ constexpr size_t kFileHeaderBytes = 14;
 constexpr size_t kInfoHeaderBytes = 40;
 constexpr uint32_t kUncompressed = 0;
 constexpr uint32_t kBitFields = 3;  // 16-bit pixels with colour masks: still uncompressed
-// No picture we accept comes near this; it keeps a hostile file from eating memory.
-constexpr size_t kMaxFileBytes = size_t(1) << 28;
 
 uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t le32(const uint8_t* p) {
@@ -128,21 +126,8 @@ int Load_Bitmap_Bytes(BITMAP_FILE_TAG* bitmap, const uint8_t* data, size_t size)
 
 int Load_Bitmap_File(BITMAP_FILE_TAG* bitmap, const char* filename) {
   if (!bitmap || !filename) return 0;
-  std::FILE* file = std::fopen(filename, "rb");
-  if (!file) return 0;
   std::vector<uint8_t> bytes;
-  uint8_t chunk[1 << 16];
-  size_t got = 0;
-  bool too_big = false;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    if (bytes.size() + got > kMaxFileBytes) {
-      too_big = true;
-      break;
-    }
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  std::fclose(file);
-  if (too_big) return 0;
+  if (!plat::read_file_bytes(filename, MAX_BITMAP_FILE_BYTES, &bytes)) return 0;
   return Load_Bitmap_Bytes(bitmap, bytes.data(), bytes.size());
 }
 

@@ -44,6 +44,9 @@ extern BITMAP_FILE_TAG bitmap8bit, bitmap16bit, bitmap24bit;
 
 // Largest picture accepted, in pixels (4096 x 4096).
 constexpr int64_t MAX_BITMAP_PIXELS = int64_t(1) << 24;
+// Largest file read: no picture we accept comes near it, and it keeps a
+// hostile file from eating memory.
+constexpr size_t MAX_BITMAP_FILE_BYTES = size_t(1) << 28;
 
 // 1 when loaded, 0 when the file is missing, not a bitmap, of an unsupported
 // depth or compression, too large, or memory ran out.

@@ -15,4 +15,4 @@ int Open_Error_File(const char* filename, FILE* fp_override = nullptr);
 int Close_Error_File();
 // Formats a message into the log and flushes it. 1, or 0 when there is no
 // format or no open log.
-int Write_Error(const char* string, ...);
+[[gnu::format(printf, 1, 2)]] int Write_Error(const char* string, ...);

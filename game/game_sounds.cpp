@@ -10,6 +10,12 @@ int move_sound = 0;
 int defend_sound = 0;
 int music = 0;
 
+const sound_entry sound_table[GAME_SOUNDS] = {
+    {&battle_sound, "Combat_Skirmish.wav"},   {&victory_sound, "Combat_BattleWon.wav"},
+    {&defeat_sound, "Combat_BattleLost.wav"}, {&move_sound, "Unit_ArmyMove.wav"},
+    {&defend_sound, "Unit_ArmySelected.wav"}, {&music, "CROSS_OR_CROWN.wav"},
+};
+
 namespace {
 // Frequency, pan and volume control.
 constexpr int kControlFlags = 224;
@@ -18,12 +24,7 @@ constexpr int kControlFlags = 224;
 void Game_Sounds_Init() {
   DSound_Init();
   DMusic_Init();
-  battle_sound = DSound_Load_WAV("Combat_Skirmish.wav", kControlFlags);
-  victory_sound = DSound_Load_WAV("Combat_BattleWon.wav", kControlFlags);
-  defeat_sound = DSound_Load_WAV("Combat_BattleLost.wav", kControlFlags);
-  move_sound = DSound_Load_WAV("Unit_ArmyMove.wav", kControlFlags);
-  defend_sound = DSound_Load_WAV("Unit_ArmySelected.wav", kControlFlags);
-  music = DSound_Load_WAV("CROSS_OR_CROWN.wav", kControlFlags);
+  for (const sound_entry& e : sound_table) *e.id = DSound_Load_WAV(e.file, kControlFlags);
 }
 
 void Game_Sounds_Shutdown() {

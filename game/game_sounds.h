@@ -10,6 +10,15 @@ extern int move_sound;
 extern int defend_sound;
 extern int music;
 
+// A sound's id global and the file it is loaded from.
+struct sound_entry {
+  int* id;
+  const char* file;
+};
+constexpr int GAME_SOUNDS = 6;
+// The six sounds in load order.
+extern const sound_entry sound_table[GAME_SOUNDS];
+
 // DSound_Init, DMusic_Init, then the six loads in the order above.
 void Game_Sounds_Init();
 // Stops and deletes every sound, shuts the sound module, then the MIDI one.

@@ -1,5 +1,6 @@
 #include "game/panels.h"
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 
@@ -24,9 +25,12 @@ void text(const char* line, int x, int y, COLORREF color = kWhite) {
   Draw_Text_GDI(line, x, y, color, lpddsback);
 }
 
-template <typename... Args>
-void line(int x, int k, const char* format, Args... values) {
-  std::snprintf(buffer, sizeof buffer, format, values...);
+// A printf-style line, so the compiler checks each line's values.
+[[gnu::format(printf, 3, 4)]] void line(int x, int k, const char* format, ...) {
+  va_list values;
+  va_start(values, format);
+  std::vsnprintf(buffer, sizeof buffer, format, values);
+  va_end(values);
   text(buffer, x, panel_y(k));
 }
 

@@ -10,16 +10,7 @@ BOB_TYP baldur, baldur_ranger, baldur_horsemen;
 BOB_TYP enemyboss, enemyminion;
 BOB_TYP victory, defeat;
 
-namespace {
-
-struct sprite_entry {
-  BOB_TYP* sprite;
-  const char* file;
-  int width, height, frames;
-  bool unit;  // unit sprites step through their two frames
-};
-
-const sprite_entry sprite_table[] = {
+const sprite_entry sprite_table[GAME_SPRITES] = {
     {&textures, "TERRAINTEXTURES.BMP", 64, 64, 8, false},
     {&curser, "CURSER.BMP", 64, 64, 2, false},
     {&zuroru, "ZURORU.BMP", 64, 64, 2, true},
@@ -36,6 +27,8 @@ const sprite_entry sprite_table[] = {
     {&victory, "VICTORY.BMP", 500, 154, 1, false},
     {&defeat, "DEFEAT.BMP", 500, 154, 1, false},
 };
+
+namespace {
 
 constexpr int kSpriteAttr = BOB_VISIBLE | BOB_CYCLE;
 constexpr int kUnitAnimSpeed = 40;

@@ -81,6 +81,9 @@ int32_t sound_device_set_cooperative_level(SoundDevice* device, void* window, ui
 void sound_device_release(SoundDevice* device);
 bool sound_device_has_output(const SoundDevice* device);
 
+// Whether buffers can be made in this format: PCM, one or two channels of 8
+// or 16 bits, at a rate from DSBFREQUENCY_MIN to DSBFREQUENCY_MAX.
+bool sound_format_supported(const WaveFormat& format);
 int32_t sound_device_create_buffer(SoundDevice* device, const SoundBufferDesc* desc,
                                    SoundBuffer** out);
 // A second buffer over the same samples with its own position and controls.

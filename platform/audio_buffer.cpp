@@ -7,15 +7,16 @@
 #include <mutex>
 
 #include "platform/audio_internal.h"
+#include "platform/resample_kernel.h"
 
 namespace plat {
-namespace {
-
-bool format_supported(const WaveFormat& f) {
+bool sound_format_supported(const WaveFormat& f) {
   return f.format_tag == WAVE_FORMAT_PCM && (f.channels == 1 || f.channels == 2) &&
          (f.bits_per_sample == 8 || f.bits_per_sample == 16) &&
          f.samples_per_sec >= DSBFREQUENCY_MIN && f.samples_per_sec <= DSBFREQUENCY_MAX;
 }
+
+namespace {
 
 void attach(SoundDevice* device, SoundBuffer* buffer) {
   std::lock_guard<std::mutex> lock(device->mutex);
@@ -28,7 +29,7 @@ int32_t sound_device_create_buffer(SoundDevice* device, const SoundBufferDesc* d
                                    SoundBuffer** out) {
   if (!device || !desc || !out || !desc->format) return DSERR_INVALIDPARAM;
   const WaveFormat& format = *desc->format;
-  if (!format_supported(format)) return DSERR_BADFORMAT;
+  if (!sound_format_supported(format)) return DSERR_BADFORMAT;
   const uint32_t block = format.channels * (format.bits_per_sample / 8u);
   if (desc->buffer_bytes < DSBSIZE_MIN || desc->buffer_bytes > DSBSIZE_MAX ||
       desc->buffer_bytes < block) {
@@ -53,6 +54,7 @@ int32_t sound_device_create_buffer(SoundDevice* device, const SoundBufferDesc* d
   buffer->block = block;
   buffer->frames = desc->buffer_bytes / block;
   buffer->frequency = format.samples_per_sec;
+  resample_prepare(playback_step(buffer->frequency));
   attach(device, buffer);
   *out = buffer;
   return DS_OK;
@@ -92,7 +94,7 @@ int32_t buffer_lock(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void**
   uint32_t start = offset;
   if (flags & DSBLOCK_FROMWRITECURSOR) {
     std::lock_guard<std::mutex> lock(buffer->device->mutex);
-    start = static_cast<uint32_t>(buffer->position) * buffer->block;
+    start = position_frame(buffer) * buffer->block;
   }
   if (start >= size) return DSERR_INVALIDPARAM;
   const uint32_t first = std::min(bytes, size - start);
@@ -129,7 +131,7 @@ int32_t buffer_set_current_position(SoundBuffer* buffer, uint32_t byte_position)
   if (!buffer) return DSERR_INVALIDPARAM;
   if (byte_position >= buffer->samples->size) return DSERR_INVALIDPARAM;
   std::lock_guard<std::mutex> lock(buffer->device->mutex);
-  buffer->position = byte_position / buffer->block;
+  buffer->position = uint64_t{byte_position / buffer->block} << 32;
   return DS_OK;
 }
 
@@ -168,6 +170,7 @@ int32_t buffer_set_frequency(SoundBuffer* buffer, uint32_t samples_per_sec) {
   if (samples_per_sec < DSBFREQUENCY_MIN || samples_per_sec > DSBFREQUENCY_MAX) {
     return DSERR_INVALIDPARAM;
   }
+  resample_prepare(playback_step(samples_per_sec));
   std::lock_guard<std::mutex> lock(buffer->device->mutex);
   buffer->frequency = samples_per_sec;
   return DS_OK;
@@ -203,7 +206,7 @@ SoundBufferInfo buffer_info(const SoundBuffer* buffer) {
   info.volume = buffer->volume;
   info.pan = buffer->pan;
   info.frequency = buffer->frequency;
-  info.play_position = static_cast<uint32_t>(buffer->position) * buffer->block;
+  info.play_position = position_frame(buffer) * buffer->block;
   return info;
 }
 

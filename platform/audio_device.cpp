@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio_internal.h"
+#include "platform/resample_kernel.h"
 
 namespace plat {
 namespace {
@@ -60,6 +61,7 @@ void set_audio_output_enabled(bool enabled) { output_enabled = enabled; }
 
 int32_t sound_device_create(SoundDevice** out) {
   if (!out) return DSERR_INVALIDPARAM;
+  resample_prepare(kResampleUnit);
   *out = new SoundDevice;
   return DS_OK;
 }

@@ -23,15 +23,21 @@ struct SoundBuffer {
   std::shared_ptr<SampleStore> samples;
   WaveFormat format{};
   uint32_t caps = 0;
-  uint32_t block = 1;   // bytes per frame
-  uint32_t frames = 0;  // whole frames in the sample memory
-  double position = 0;  // in frames
+  uint32_t block = 1;     // bytes per frame
+  uint32_t frames = 0;    // whole frames in the sample memory
+  uint64_t position = 0;  // in frames, 32.32 fixed point
   bool playing = false;
   bool looping = false;
   int32_t volume = 0;
   int32_t pan = 0;
   uint32_t frequency = 0;
 };
+
+// Output frames the mixer resamples per pass, and source frames one pass may
+// read: enough for the fastest playback rate with its widest filter.
+constexpr int kMixChunk = 256;
+constexpr int kMixSpan = 2048;
+constexpr int kMixScratch = 2 * (kMixSpan + kMixChunk);
 
 struct SoundDevice {
   std::mutex mutex;
@@ -41,7 +47,19 @@ struct SoundDevice {
   bool audio_subsystem = false;
   MixSource source{};
   float limiter_gain = 1.0f;
+  // The mixer's working memory, used under the lock: one buffer's decoded
+  // source frames and its resampled ones, per channel. Kept off the audio
+  // thread's small stack.
+  std::vector<float> scratch = std::vector<float>(kMixScratch);
 };
+
+// Source frames per output frame at a playback frequency, 32.32 fixed point.
+inline uint64_t playback_step(uint32_t frequency) { return (uint64_t{frequency} << 32) / kMixRate; }
+
+// The whole frame a buffer's play position is in.
+inline uint32_t position_frame(const SoundBuffer* buffer) {
+  return static_cast<uint32_t>(buffer->position >> 32);
+}
 
 // Adds one playing buffer's next frames into the mix; the device lock is held.
 void mix_buffer(SoundBuffer* buffer, float* mix, int frames);

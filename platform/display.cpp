@@ -33,6 +33,10 @@ void display_release(Display* display) {
   delete display;
 }
 
+void display_forget_primary(Display* display, const Surface* primary) {
+  if (display && display->primary == primary) display->primary = nullptr;
+}
+
 bool display_set_mode(Display* display, int32_t width, int32_t height, int32_t bpp) {
   if (!display || width <= 0 || height <= 0) return false;
   auto* sdl = static_cast<SDL_Window*>(native_window(display->window));

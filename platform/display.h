@@ -35,6 +35,8 @@ void display_show(Display* display, const Rect& changed);
 // pixel (sx, sy) to the area's top-left) and shows it, in one pass.
 void display_copy_and_show(Display* display, const Rect& area, const Surface* source, int32_t sx,
                            int32_t sy);
+// The primary surface is being released: the display no longer shows it.
+void display_forget_primary(Display* display, const Surface* primary);
 
 }  // namespace plat
 

@@ -1,11 +1,15 @@
 #include "platform/midi_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/file_bytes.h"
 
 namespace plat {
 namespace {
+
+// Standard MIDI files are small; this is far beyond any piece of music.
+constexpr size_t kMaxFileBytes = size_t(1) << 24;
 
 struct Reader {
   const uint8_t* p;
@@ -190,17 +194,8 @@ bool parse_midi(const uint8_t* data, size_t size, MidiSequence* out) {
 
 bool read_midi_file(const char* path, MidiSequence* out) {
   if (out) *out = MidiSequence{};
-  if (!path) return false;
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
   std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return false;
+  if (!read_file_bytes(path, kMaxFileBytes, &bytes)) return false;
   return parse_midi(bytes.data(), bytes.size(), out);
 }
 

@@ -1,8 +1,9 @@
 #include "platform/mmio.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "platform/file_bytes.h"
 
 namespace plat {
 
@@ -28,18 +29,8 @@ bool read_u32(MmioFile* file, size_t limit, uint32_t* out) {
 }  // namespace
 
 MmioFile* mmio_open(const char* filename, uint32_t) {
-  if (!filename) return nullptr;
-  std::FILE* f = std::fopen(filename, "rb");
-  if (!f) return nullptr;
   auto* file = new MmioFile;
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-    file->bytes.insert(file->bytes.end(), chunk, chunk + n);
-  }
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
+  if (!read_file_bytes(filename, MMIO_MAX_FILE_BYTES, &file->bytes)) {
     delete file;
     return nullptr;
   }
@@ -71,7 +62,7 @@ uint32_t mmio_descend(MmioFile* file, MmckInfo* chunk, const MmckInfo* parent, u
       file->pos = start;
       return MMIOERR_CHUNKNOTFOUND;
     }
-    found.data_offset = static_cast<uint32_t>(file->pos);
+    found.data_offset = file->pos;
     const bool has_form = found.ckid == kRiff || found.ckid == kList;
     if (has_form && !read_u32(file, limit, &found.fcc_type)) {
       file->pos = start;

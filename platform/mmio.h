@@ -9,10 +9,10 @@ namespace plat {
 struct MmioFile;
 
 struct MmckInfo {
-  uint32_t ckid;         // chunk identifier
-  uint32_t cksize;       // size of the chunk's data
-  uint32_t fcc_type;     // form type of a RIFF or LIST chunk
-  uint32_t data_offset;  // where the chunk's data starts in the file
+  uint32_t ckid;       // chunk identifier
+  uint32_t cksize;     // size of the chunk's data
+  uint32_t fcc_type;   // form type of a RIFF or LIST chunk
+  size_t data_offset;  // where the chunk's data starts in the file
   uint32_t flags;
 };
 
@@ -30,7 +30,12 @@ constexpr uint32_t make_fourcc(char a, char b, char c, char d) {
          static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
 }
 
-// Null when the file can't be opened or read.
+// Largest file opened: no sound buffer holds more (256 MiB), so a larger
+// file is refused before it is read.
+constexpr size_t MMIO_MAX_FILE_BYTES = size_t(1) << 28;
+
+// Null when the file can't be opened or read, or is larger than
+// MMIO_MAX_FILE_BYTES.
 MmioFile* mmio_open(const char* filename, uint32_t flags);
 // Reads from a copy of the given bytes.
 MmioFile* mmio_open_memory(const void* data, size_t size);

@@ -18,7 +18,8 @@ struct MusicSegmentState {
 struct MusicPerformance {
   std::mutex mutex;
   SoundDevice* device = nullptr;
-  fluid_synth_t* synth = nullptr;
+  bool port = false;               // a port was added: the synthesizer is taken at first need
+  fluid_synth_t* synth = nullptr;  // null until then
   std::shared_ptr<const MidiSequence> current;
   uint64_t current_id = 0;
   size_t next_event = 0;
@@ -99,6 +100,22 @@ void detach(void* user) {
   perf->device = nullptr;
 }
 
+// The port's synthesizer, taken at first need. Only the caller's thread waits
+// for a soundfont still loading, never the mixer.
+fluid_synth_t* attach_synth(MusicPerformance* perf) {
+  {
+    std::lock_guard<std::mutex> lock(perf->mutex);
+    if (perf->synth || !perf->port) return perf->synth;
+  }
+  fluid_synth_t* synth = shared_synth();
+  std::lock_guard<std::mutex> lock(perf->mutex);
+  if (synth && perf->port && !perf->synth) {
+    synth_reset(synth);
+    perf->synth = synth;
+  }
+  return perf->synth;
+}
+
 }  // namespace
 
 int32_t music_initialize() {
@@ -129,17 +146,19 @@ int32_t performance_init(MusicPerformance* perf, SoundDevice* device, void*) {
 
 int32_t performance_add_port(MusicPerformance* perf) {
   if (!perf) return MUSIC_E_FAIL;
-  fluid_synth_t* synth = shared_synth();
-  if (!synth) return MUSIC_E_NO_SYNTH;
+  if (!soundfont_path()) return MUSIC_E_NO_SYNTH;
+  // The soundfont loads while the program starts up; the first load or play
+  // of a piece waits for it.
+  shared_synth_start();
   std::lock_guard<std::mutex> lock(perf->mutex);
-  synth_reset(synth);
-  perf->synth = synth;
+  perf->port = true;
   return MUSIC_OK;
 }
 
 int32_t performance_play_segment(MusicPerformance* perf, MusicSegment* segment, uint32_t, int64_t,
                                  MusicSegmentState** state) {
   if (!perf || !segment) return MUSIC_E_FAIL;
+  if (!attach_synth(perf)) return MUSIC_E_NO_SYNTH;
   std::unique_lock<std::mutex> lock(perf->mutex);
   if (!perf->synth) return MUSIC_E_NO_SYNTH;
   synth_reset(perf->synth);
@@ -176,10 +195,7 @@ int32_t performance_is_playing(MusicPerformance* perf, MusicSegment* segment, Mu
   return perf->playing && perf->current_id == segment->id ? MUSIC_OK : MUSIC_FALSE;
 }
 
-bool performance_has_synth(MusicPerformance* perf) {
-  std::lock_guard<std::mutex> lock(perf->mutex);
-  return perf->synth != nullptr;
-}
+bool performance_has_synth(MusicPerformance* perf) { return attach_synth(perf) != nullptr; }
 
 void performance_close_down(MusicPerformance* perf) {
   if (!perf) return;
@@ -193,6 +209,7 @@ void performance_close_down(MusicPerformance* perf) {
   if (device) sound_device_set_source(device, nullptr);
   std::lock_guard<std::mutex> lock(perf->mutex);
   if (perf->synth) synth_reset(perf->synth);
+  perf->port = false;
   perf->synth = nullptr;
   perf->playing = false;
   perf->current.reset();

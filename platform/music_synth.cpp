@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -41,7 +42,10 @@ bool make_synth(Synth* s, int rate, double gain) {
   fluid_settings_setnum(s->settings, "synth.gain", gain);
   fluid_settings_setint(s->settings, "synth.polyphony", 256);
   fluid_settings_setint(s->settings, "synth.reverb.active", 1);
+  // A touch of chorus only: at full level a soundfont's pad that sends all of
+  // itself there comes out with its two channels opposed, hollow on one speaker.
   fluid_settings_setint(s->settings, "synth.chorus.active", 1);
+  fluid_settings_setnum(s->settings, "synth.chorus.level", 0.25);
   s->synth = new_fluid_synth(s->settings);
   if (!s->synth) return false;
   return fluid_synth_sfload(s->synth, font, 1) != FLUID_FAILED;
@@ -50,9 +54,11 @@ bool make_synth(Synth* s, int rate, double gain) {
 }  // namespace
 
 const char* soundfont_path() {
-  static const char* const candidates[] = {"/usr/share/sounds/sf2/default-GM.sf2",
-                                           "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                           "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+  // The full-sized General MIDI set first, then whatever the system calls its
+  // default, then the small one.
+  static const char* const candidates[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                                           "/usr/share/sounds/sf2/default-GM.sf2",
+                                           "/usr/share/sounds/sf2/TimGM6mb.sf2"};
   for (const char* path : candidates) {
     if (std::FILE* f = std::fopen(path, "rb")) {
       std::fclose(f);
@@ -62,10 +68,38 @@ const char* soundfont_path() {
   return nullptr;
 }
 
+namespace {
+
+struct Shared {
+  Synth synth;
+  bool ready = false;
+  std::once_flag started;
+  // Last, so that at exit a load under way is waited for before the rest goes.
+  std::shared_future<void> loading;
+};
+
+Shared& shared() {
+  static Shared s;
+  return s;
+}
+
+}  // namespace
+
+void shared_synth_start() {
+  Shared& s = shared();
+  std::call_once(s.started, [&s] {
+    s.loading = std::async(std::launch::async, [&s] {
+                  s.ready = make_synth(&s.synth, kMixRate, 0.5);
+                }).share();
+  });
+}
+
 fluid_synth_t* shared_synth() {
-  static Synth live;
-  static bool ready = make_synth(&live, kMixRate, 0.5);
-  return ready ? live.synth : nullptr;
+  shared_synth_start();
+  Shared& s = shared();
+  std::shared_future<void> loading = s.loading;
+  loading.wait();
+  return s.ready ? s.synth.synth : nullptr;
 }
 
 void synth_send(fluid_synth_t* synth, const MidiEvent& e) {

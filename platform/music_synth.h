@@ -17,8 +17,11 @@ struct MusicSegment {
 struct MusicPerformance;
 bool performance_has_synth(MusicPerformance* perf);
 
-// The process's one live synthesizer, made with its soundfont on first use;
-// null when no soundfont can be loaded.
+// Starts making the process's one live synthesizer in the background: a
+// full-sized soundfont takes about a second to load.
+void shared_synth_start();
+// That synthesizer, waiting for it if need be; null when no soundfont can be
+// loaded.
 fluid_synth_t* shared_synth();
 void synth_send(fluid_synth_t* synth, const MidiEvent& event);
 // Silences every voice and puts controllers and programs back.

@@ -2,15 +2,58 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <initializer_list>
+
 namespace plat {
+namespace {
+
+bool set(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+// SDL_VIDEODRIVER (or the hint) holds a comma-separated list of drivers.
+bool named_by_user(const char* driver) {
+  const char* list = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const size_t length = std::strlen(driver);
+  for (const char* p = list; p && *p;) {
+    const char* end = std::strchr(p, ',');
+    const size_t n = end ? static_cast<size_t>(end - p) : std::strlen(p);
+    if (n == length && SDL_strncasecmp(p, driver, n) == 0) return true;
+    p = end ? end + 1 : nullptr;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool ensure_video() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // Without a display SDL falls back to drivers that show nothing, and the
+  // game would run unseen. Only someone who asks for them by name (tests)
+  // gets them; with no desktop named at all there is nothing to try.
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((!asked || !*asked) && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    SDL_SetError("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    return false;
+  }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // We present through the window's own framebuffer: a renderer-backed one
   // would make SDL re-create the window and add a texture upload per frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* unseen : {"offscreen", "dummy"}) {
+    if (driver && std::strcmp(driver, unseen) == 0 && !named_by_user(unseen)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SDL_SetError("no display could be opened (DISPLAY \"%s\", WAYLAND_DISPLAY \"%s\")",
+                   set("DISPLAY") ? SDL_getenv("DISPLAY") : "",
+                   set("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : "");
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace plat

@@ -132,6 +132,8 @@ void release_surface(Surface* surface) {
   if (!surface) return;
   if (surface->palette && surface->palette->shown_on == surface)
     surface->palette->shown_on = nullptr;
+  // A released primary leaves its display, which may outlive it.
+  if (surface->display) display_forget_primary(surface->display, surface);
   std::free(surface->memory);
   delete surface;
 }

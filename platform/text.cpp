@@ -1,7 +1,9 @@
 #include "platform/text.h"
 
 #include <SDL_ttf.h>
+#include <unistd.h>
 
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -10,10 +12,10 @@ namespace {
 // Big enough to read, small enough that lines 15 pixels apart keep clear of
 // each other (the line is 14 pixels high).
 constexpr int kFontPixels = 12;
-const char* const kFontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-};
+constexpr const char* kFontFile = "DejaVuSans.ttf";
+// Where Debian and Fedora install it.
+const std::vector<std::string> kFontDirs = {"/usr/share/fonts/truetype/dejavu",
+                                            "/usr/share/fonts/dejavu"};
 
 // One row of set pixels of a glyph, relative to the pen position and the
 // top of the line.
@@ -30,18 +32,30 @@ struct Glyph {
 struct FontCache {
   bool tried = false;
   TTF_Font* font = nullptr;
+  std::string unusable;  // a file found but refused by the font library
+  std::string reason;    // and why
   Glyph glyphs[256];
 };
 
 FontCache cache;
+std::vector<std::string> font_dirs = kFontDirs;
 
 TTF_Font* font() {
   if (cache.tried) return cache.font;
   cache.tried = true;
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  for (const char* file : kFontFiles) {
-    cache.font = TTF_OpenFont(file, kFontPixels);
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    cache.reason = TTF_GetError();
+    return nullptr;
+  }
+  for (const std::string& dir : font_dirs) {
+    const std::string path = dir + "/" + kFontFile;
+    if (access(path.c_str(), F_OK) != 0) continue;
+    cache.font = TTF_OpenFont(path.c_str(), kFontPixels);
     if (cache.font) break;
+    if (cache.unusable.empty()) {
+      cache.unusable = path;
+      cache.reason = TTF_GetError();
+    }
   }
   // Plain one-bit glyphs: each pixel is either the text colour or untouched.
   if (cache.font) TTF_SetFontHinting(cache.font, TTF_HINTING_MONO);
@@ -153,6 +167,23 @@ bool text_out(DeviceContext* dc, int32_t x, int32_t y, const char* text, int32_t
   else
     draw_line<uint8_t>(s, x, y, text, length, nearest_index(*s->palette, dc->text_color));
   return true;
+}
+
+const char* text_font_file() { return kFontFile; }
+
+const std::vector<std::string>& text_font_dirs() { return font_dirs; }
+
+void set_text_font_dirs(const std::vector<std::string>& dirs) {
+  if (cache.font) TTF_CloseFont(cache.font);
+  cache = FontCache{};
+  font_dirs = dirs.empty() ? kFontDirs : dirs;
+}
+
+bool text_font_open(std::string* unusable_path, std::string* reason) {
+  const bool open = font() != nullptr;
+  if (unusable_path) *unusable_path = open ? std::string() : cache.unusable;
+  if (reason) *reason = open ? std::string() : cache.reason;
+  return open;
 }
 
 int32_t text_line_height() {

@@ -3,6 +3,8 @@
 // once and kept.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -34,5 +36,16 @@ bool text_out(DeviceContext* dc, int32_t x, int32_t y, const char* text, int32_t
 
 // Height of a line of text in pixels (0 when no font can be opened).
 int32_t text_line_height();
+
+// The font is one file, looked for in a list of directories in order.
+const char* text_font_file();
+const std::vector<std::string>& text_font_dirs();
+// Tests: other directories to look in (empty: the usual ones). A font
+// already open is closed.
+void set_text_font_dirs(const std::vector<std::string>& dirs);
+// Opens the font if it is not open yet; true when it is. Otherwise
+// `unusable_path` names a file that was found but could not be opened, with
+// the font library's `reason`, and is empty when no directory holds the file.
+bool text_font_open(std::string* unusable_path, std::string* reason);
 
 }  // namespace plat

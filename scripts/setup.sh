@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Thalryn needs (when missing), then configures
-# and builds it in ./build. Used by play.sh and test.sh.
+# and builds it: in ./build with clang++ by default, or in the build
+# directory given first, with any CMake options given after it (they override
+# the default compiler). Used by play.sh and test.sh.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
+build_dir=${1:-build}
+shift $(($# > 0 ? 1 : 0))
 
 missing=()
 while read -r pkg; do
@@ -27,6 +31,6 @@ fi
 
 werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
-cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTHALRYN_WERROR=$werror
-cmake --build build -j "$(nproc)"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTHALRYN_WERROR=$werror "$@"
+cmake --build "$build_dir" -j "$(nproc)"

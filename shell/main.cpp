@@ -1,3 +1,9 @@
+#include "game/asset_check.h"
 #include "shell/winmain.h"
 
-int main() { return WinMain(nullptr, nullptr, nullptr, 0); }
+int main() {
+  // A game whose pictures or font are missing would show a black battlefield
+  // and end with success; say what is wrong and fail before it starts.
+  if (!Check_Game_Assets(Asset_Directories(), stderr)) return 1;
+  return WinMain(nullptr, nullptr, nullptr, 0);
+}

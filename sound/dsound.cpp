@@ -32,14 +32,11 @@ int first_free_slot() {
 
 void clear_slot(pcm_sound_typ* s) { std::memset(s, 0, sizeof *s); }
 
-// Copies the file's samples into the locked regions; what the file lacks of
-// its declared size is filled with silence.
-void fill_region(uint8_t* region, uint32_t length, uint32_t from, const WAV_CONTENTS_TYP& wav) {
-  const uint8_t silence = wav.format.bits_per_sample == 8 ? 0x80 : 0x00;
+// Copies the file's samples into a locked region, `from` bytes into them.
+void fill_region(void* region, uint32_t length, size_t from, const WAV_CONTENTS_TYP& wav) {
   const size_t have = wav.data.size();
   const size_t copy = from < have ? std::min<size_t>(length, have - from) : 0;
   if (copy) std::memcpy(region, wav.data.data() + from, copy);
-  if (copy < length) std::memset(region + copy, silence, length - copy);
 }
 
 }  // namespace
@@ -80,9 +77,12 @@ int DSound_Load_WAV(const char* filename, int control_flags) {
   plat::mmio_close(file, 0);
   if (!read) return -1;
 
+  // The buffer holds the samples the file really has: a file shorter than
+  // its data chunk declares must not make us allocate the declared size.
+  const auto bytes = static_cast<uint32_t>(wav.data.size());
   pcm_sound_typ* s = &sound_fx[id];
   s->sample_rate = static_cast<int32_t>(wav.format.samples_per_sec);
-  s->data_size = static_cast<int32_t>(wav.data_size);
+  s->data_size = static_cast<int32_t>(bytes);
   s->state = SOUND_SLOT_LOADED;
 
   // The buffer takes the file's own PCM format, so that every rate, channel
@@ -99,7 +99,7 @@ int DSound_Load_WAV(const char* filename, int control_flags) {
   dsbd.size = sizeof(plat::SoundBufferDesc);
   dsbd.flags =
       static_cast<uint32_t>(control_flags) | plat::DSBCAPS_STATIC | plat::DSBCAPS_LOCSOFTWARE;
-  dsbd.buffer_bytes = wav.data_size;
+  dsbd.buffer_bytes = bytes;
   dsbd.format = &pcmwf;
 
   if (plat::sound_device_create_buffer(lpds, &dsbd, &s->sound_buffer) < 0) {
@@ -112,11 +112,11 @@ int DSound_Load_WAV(const char* filename, int control_flags) {
   void* region2 = nullptr;
   uint32_t length1 = 0;
   uint32_t length2 = 0;
-  bool ok = plat::buffer_lock(s->sound_buffer, 0, wav.data_size, &region1, &length1, &region2,
-                              &length2, plat::DSBLOCK_FROMWRITECURSOR) >= 0;
+  bool ok = plat::buffer_lock(s->sound_buffer, 0, bytes, &region1, &length1, &region2, &length2,
+                              plat::DSBLOCK_FROMWRITECURSOR) >= 0;
   if (ok) {
-    fill_region(static_cast<uint8_t*>(region1), length1, 0, wav);
-    if (region2) fill_region(static_cast<uint8_t*>(region2), length2, length1, wav);
+    fill_region(region1, length1, 0, wav);
+    if (region2) fill_region(region2, length2, length1, wav);
     ok = plat::buffer_unlock(s->sound_buffer, region1, length1, region2, length2) >= 0;
   }
   if (!ok) {

@@ -13,7 +13,7 @@ struct pcm_sound_typ {
   plat::SoundBuffer* sound_buffer;
   int32_t state;
   int32_t sample_rate;
-  int32_t data_size;
+  int32_t data_size;  // bytes of samples in the buffer: what the file really holds
   int32_t slot_id;
 };
 

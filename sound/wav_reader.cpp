@@ -13,8 +13,11 @@ int Read_WAV(plat::MmioFile* file, WAV_CONTENTS_TYP* out) {
   child.ckid = plat::make_fourcc('f', 'm', 't', ' ');
   if (plat::mmio_descend(file, &child, &parent, plat::MMIO_FINDCHUNK) != 0) return 0;
 
-  uint8_t raw[18];
-  if (plat::mmio_read(file, raw, sizeof raw) != static_cast<int32_t>(sizeof raw)) return 0;
+  // The record is read only as far as the chunk goes: a 16-byte chunk has no
+  // extra-size field, and one too short for the PCM fields is no PCM format.
+  uint8_t raw[18] = {};
+  const auto want = static_cast<int32_t>(std::min<uint32_t>(child.cksize, sizeof raw));
+  if (want < 16 || plat::mmio_read(file, raw, want) != want) return 0;
   auto u16 = [&](int at) { return static_cast<uint16_t>(raw[at] | raw[at + 1] << 8); };
   auto u32 = [&](int at) { return static_cast<uint32_t>(u16(at) | u16(at + 2) << 16); };
   plat::WaveFormat& f = out->format;

@@ -12,7 +12,8 @@ struct WAV_CONTENTS_TYP {
   std::vector<uint8_t> data;  // the bytes the file really holds, at most data_size
 };
 
-// Finds the WAVE form, its "fmt " chunk (18 bytes read from its start, so a
-// 16-byte chunk lends the 2 bytes after it) and its "data" chunk. Returns 0
-// for anything that is not a PCM WAVE file. Leaves the file open.
+// Finds the WAVE form, its "fmt " chunk (at most 18 bytes, never past the
+// chunk's declared size; the extra-size field reads 0 from a 16-byte chunk)
+// and its "data" chunk. Returns 0 for anything that is not a PCM WAVE file.
+// Leaves the file open.
 int Read_WAV(plat::MmioFile* file, WAV_CONTENTS_TYP* out);

@@ -45,8 +45,18 @@ find_window() {
   fail "the game's window did not appear"
 }
 find_window
-sleep 1.5
-find_window
+# The window shows before the game has loaded its files, which takes a while
+# on a loaded machine or under the sanitizers: wait up to 10 s for the first
+# frame (a lit battlefield).
+for _ in $(seq 40); do
+  find_window
+  import -window "$window" "$shots/.first.png" 2>/dev/null &&
+    lit=$(convert "$shots/.first.png" -crop 768x384+0+0 -format '%[fx:mean]' info:) &&
+    awk -v m="$lit" 'BEGIN { exit !(m > 0.1) }' && break
+  sleep 0.25
+done
+rm -f "$shots/.first.png"
+sleep 0.3
 xdotool windowfocus "$window" 2>/dev/null
 
 # A press longer than a frame, then a pause, as a player types.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sound/dsound.h"
+#include "sound/wav_reader.h"
 #include "tests/wav_bytes.h"
 
 namespace {
@@ -121,9 +122,35 @@ TEST_F(DSound, FormatChunkOfSixteenOrEighteenBytesAndOneAfterAnotherChunk) {
   EXPECT_GE(DSound_Load_WAV(file("list.wav", s).c_str(), 0), 0);
 }
 
+// The format record is read only as far as its chunk goes: nothing of the
+// chunk after it leaks in, and a chunk too short for the PCM fields is no
+// PCM format.
+TEST(WavReader, ReadsTheFormatNoFurtherThanItsChunk) {
+  const struct {
+    uint32_t fmt_size, declared;
+    int result;
+  } cases[] = {{16, 0, 1}, {18, 0, 1}, {16, 14, 0}, {16, 8, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fmt_size) + " bytes declared as " + std::to_string(c.declared));
+    WavLayout s;
+    s.fmt_size = c.fmt_size;
+    s.fmt_declared = c.declared;
+    s.samples.assign(10, 128);
+    const std::vector<uint8_t> bytes = wav_bytes(s);
+    plat::MmioFile* f = plat::mmio_open_memory(bytes.data(), bytes.size());
+    WAV_CONTENTS_TYP wav{};
+    EXPECT_EQ(Read_WAV(f, &wav), c.result);
+    plat::mmio_close(f, 0);
+    if (c.result) {
+      EXPECT_EQ(wav.format.extra_size, 0) << "not taken from the data chunk's id";
+    }
+  }
+}
+
 // Each file plays in its own format: a 22,050 Hz 16-bit stereo ramp comes out
 // at half a sample per output frame with its channels apart, and an
-// 11,025 Hz 8-bit mono file at a quarter.
+// 11,025 Hz 8-bit mono file at a quarter (the frames in between come from the
+// resampling filter).
 TEST_F(DSound, BuffersKeepTheFilesOwnFormat) {
   WavLayout s;
   s.rate = 22050;
@@ -138,7 +165,7 @@ TEST_F(DSound, BuffersKeepTheFilesOwnFormat) {
   EXPECT_EQ(sound_fx[stereo].sample_rate, 22050);
   DSound_Play(stereo, 0, 0, 0, 0);
   std::vector<float> out = render(100);
-  for (size_t i = 0; i < 100; ++i) {
+  for (size_t i = 0; i < 100; i += 2) {
     ASSERT_NEAR(out[2 * i], i * 50 / 32768.0, 1e-6);
     ASSERT_NEAR(out[2 * i + 1], -(i * 50.0) / 32768.0, 1e-6);
   }
@@ -149,21 +176,34 @@ TEST_F(DSound, BuffersKeepTheFilesOwnFormat) {
   const int mono = DSound_Load_WAV(file("mono.wav", m).c_str(), 224);
   DSound_Play(mono, 0, 0, 0, 0);
   out = render(100);
-  for (size_t i = 0; i < 100; ++i) ASSERT_NEAR(out[2 * i], (i / 4.0) / 128.0, 1e-6);
+  for (size_t i = 0; i < 100; i += 4) ASSERT_NEAR(out[2 * i], (i / 4.0) / 128.0, 1e-6);
 }
 
-TEST_F(DSound, FileShorterThanItsDataChunkPlaysSilenceForTheMissingPart) {
-  WavLayout s;
-  s.samples.assign(100, 255);
-  s.declared_data = 4000;
-  const int id = DSound_Load_WAV(file("short.wav", s).c_str(), 224);
-  ASSERT_GE(id, 0);
-  EXPECT_EQ(sound_fx[id].data_size, 4000);
-  ASSERT_EQ(DSound_Set_Freq(id, plat::kMixRate), 1);
-  DSound_Play(id, 0, 0, 0, 0);
+// A file shorter than its data chunk declares loads the samples it has: the
+// buffer is sized by them, never by the claim (a 48-byte file claiming 256 MiB
+// once made us allocate all of it).
+TEST_F(DSound, FileShorterThanItsDataChunkHoldsWhatIsThere) {
+  const struct {
+    uint32_t declared;
+    size_t present;
+  } cases[] = {{4000, 100}, {0x0FFFFFFF, 4}, {0xFFFFFFFF, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.declared);
+    WavLayout s;
+    s.samples.assign(c.present, 255);
+    s.declared_data = c.declared;
+    const int id = DSound_Load_WAV(file("short.wav", s).c_str(), 224);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(sound_fx[id].data_size, static_cast<int32_t>(c.present));
+    EXPECT_EQ(plat::buffer_info(sound_fx[id].sound_buffer).bytes, c.present);
+  }
+  // The 100 samples play, then the sound ends.
+  ASSERT_EQ(DSound_Set_Freq(0, plat::kMixRate), 1);
+  DSound_Play(0, 0, 0, 0, 0);
   const std::vector<float> out = render(300);
   EXPECT_NEAR(out[2 * 50], 127 / 128.0, 1e-6);
   for (size_t i = 101; i < 300; ++i) ASSERT_EQ(out[2 * i], 0.0f) << i;
+  EXPECT_EQ(DSound_Status_Sound(0) & plat::DSBSTATUS_PLAYING, 0);
 }
 
 TEST_F(DSound, DeleteFreesTheBufferButKeepsTheSlot) {

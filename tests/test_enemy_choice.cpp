@@ -17,7 +17,9 @@ void Fill_List(const std::vector<Tile>& tiles) {
   for (const Tile& t : tiles) Append_Move(t.first, t.second);
 }
 
-// The value the sequence gives after `draws` draws from `seed`.
+// The value the sequence gives after `draws` draws from `seed`. It reseeds,
+// so take the draw under test before calling it: the order in which the two
+// sides of one comparison are evaluated is the compiler's choice.
 int Value_After(unsigned seed, int draws) {
   Game_Srand(seed);
   for (int i = 0; i < draws; ++i) Game_Rand();
@@ -54,13 +56,15 @@ TEST_F(EnemyChoiceTest, OwnTileOnlyMeansStaying) {
 TEST_F(EnemyChoiceTest, NothingToScoreLeavesTheCallersValuesAndDrawsNothing) {
   Fill_List({});
   EXPECT_EQ(Choose({4, 9}), Tile(4, 9));
-  EXPECT_EQ(Game_Rand(), Value_After(1, 0));
+  int next = Game_Rand();
+  EXPECT_EQ(next, Value_After(1, 0));
 
   for (int hero = 1; hero <= 3; ++hero) unit_x[hero] = unit_y[hero] = -1;
   Game_Srand(1);
   Fill_List({{10, 10}, {11, 10}});
   EXPECT_EQ(Choose({4, 9}), Tile(4, 9));
-  EXPECT_EQ(Game_Rand(), Value_After(1, 0));
+  next = Game_Rand();
+  EXPECT_EQ(next, Value_After(1, 0));
 }
 
 TEST_F(EnemyChoiceTest, HillsNextToAHeroBeatGrasslandNextToIt) {
@@ -128,7 +132,8 @@ TEST_F(EnemyChoiceTest, OneDrawPerEntryAndHeroOnTheMap) {
     Game_Srand(99);
     Fill_List(list);
     Choose();
-    EXPECT_EQ(Game_Rand(), Value_After(99, c.draws_per_entry * static_cast<int>(list.size())))
+    const int next = Game_Rand();
+    EXPECT_EQ(next, Value_After(99, c.draws_per_entry * static_cast<int>(list.size())))
         << c.draws_per_entry << " heroes";
   }
 }

@@ -2,6 +2,7 @@
 // contact sheet of all fifteen sprites is saved for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -95,8 +96,11 @@ TEST(GamePictures, EveryFileIsAStandardPictureHoldingItsCells) {
   }
 }
 
-// What the art must do for the game: opaque tiles and banners, units and the
-// cursor with see-through parts, two different frames per unit.
+// What the art must do for the game: opaque tiles; a cursor and a light
+// movement highlight that let the tile show through; units with see-through
+// parts, two different frames and a clear column at each side, so nothing is
+// cut at the cell's edge; banners whose plate fills the left 400 columns of
+// the 500-wide frame and leaves the rest clear.
 TEST(GamePictures, ArtKeepsTheTransparencyRules) {
   BITMAP_FILE_TAG b{};
   for (const PictureFile& p : kPictures) {
@@ -111,16 +115,31 @@ TEST(GamePictures, ArtKeepsTheTransparencyRules) {
       const auto cursor = frame_words(b, p, 0), highlight = frame_words(b, p, 1);
       EXPECT_EQ(cursor[32 * 64 + 32], 0);  // the inside shows the tile
       EXPECT_NE(cursor[0], 0);
-      EXPECT_NEAR(clear_share(highlight), 0.5, 0.05);
+      EXPECT_GT(clear_share(highlight), 0.8);
+      for (int k = 8; k < 56; ++k) {  // marked all round
+        EXPECT_NE(highlight[2 * 64 + k], 0) << k;
+        EXPECT_NE(highlight[61 * 64 + k], 0) << k;
+        EXPECT_NE(highlight[k * 64 + 2], 0) << k;
+        EXPECT_NE(highlight[k * 64 + 61], 0) << k;
+      }
     } else if (p.frames == 2) {
-      const auto a = frame_words(b, p, 0), c = frame_words(b, p, 1);
-      EXPECT_NE(a, c);
-      EXPECT_GT(clear_share(a), 0.2);
-      EXPECT_LT(clear_share(a), 0.8);
+      for (int f = 0; f < 2; ++f) {
+        const auto a = frame_words(b, p, f);
+        EXPECT_GT(clear_share(a), 0.2);
+        EXPECT_LT(clear_share(a), 0.8);
+        for (int y = 0; y < 64; ++y) {
+          EXPECT_EQ(a[y * 64], 0) << "frame " << f << " row " << y;
+          EXPECT_EQ(a[y * 64 + 63], 0) << "frame " << f << " row " << y;
+        }
+      }
+      EXPECT_NE(frame_words(b, p, 0), frame_words(b, p, 1));
     } else {
       const auto banner = frame_words(b, p, 0);
-      EXPECT_LT(clear_share(banner), 0.01);
-      EXPECT_NE(banner[77 * 500 + 250], 0);
+      std::vector<uint16_t> plate, rest;
+      for (int y = 0; y < 154; ++y)
+        for (int x = 0; x < 500; ++x) (x < 400 ? plate : rest).push_back(banner[y * 500 + x]);
+      EXPECT_LT(clear_share(plate), 0.01);
+      EXPECT_EQ(clear_share(rest), 1.0);
     }
   }
   Unload_Bitmap_File(&b);
@@ -193,6 +212,25 @@ TEST_F(GameSprites, StartUpCutsEverySpriteAsTheTableSays) {
     }
   }
   Unload_Bitmap_File(&b);
+}
+
+// Drawn where the game draws them, the banners sit centred in the window.
+TEST_F(GameSprites, BannersSitCentredWhereTheGameDrawsThem) {
+  ASSERT_EQ(init_result_, 1);
+  for (BOB_TYP* banner : {&victory, &defeat}) {
+    DDraw_Fill_Surface(lpddsback, 0, nullptr);
+    banner->x = 200;
+    banner->y = 200;
+    ASSERT_EQ(Draw_BOB16(banner, lpddsback), 1);
+    int left = 800, right = -1;
+    for (int y = 200; y < 354; ++y)
+      for (int x = 0; x < 800; ++x)
+        if (reinterpret_cast<const uint16_t*>(lpddsback->memory + y * lpddsback->pitch)[x]) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_EQ(left + right + 1, 800) << left << " to " << right;
+  }
 }
 
 void save_back_buffer(const std::string& path) {

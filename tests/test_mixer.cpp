@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/resample_kernel.h"
 
 namespace {
 
@@ -69,6 +70,23 @@ std::vector<float> tone(int frames, float amplitude) {
 
 float decoded(float s) { return static_cast<float>(std::lrint(s * 32767)) / 32768.0f; }
 
+// Amplitude of the left channel's component at `hz`, under a Blackman-Harris
+// window so that a strong tone does not leak onto a weak one far away.
+double level_at(const std::vector<float>& mix, double hz) {
+  const size_t n = mix.size() / 2;
+  double re = 0, im = 0, weight = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const double t = 2 * kPi * i / (n - 1);
+    const double w =
+        0.35875 - 0.48829 * std::cos(t) + 0.14128 * std::cos(2 * t) - 0.01168 * std::cos(3 * t);
+    const double phase = 2 * kPi * hz * i / plat::kMixRate;
+    re += w * mix[2 * i] * std::cos(phase);
+    im += w * mix[2 * i] * std::sin(phase);
+    weight += w;
+  }
+  return 2 * std::hypot(re, im) / weight;
+}
+
 TEST_F(Mixer, KnownToneAtVolumeAndPan) {
   struct Case {
     int32_t volume, pan;
@@ -97,21 +115,118 @@ TEST_F(Mixer, KnownToneAtVolumeAndPan) {
   }
 }
 
-TEST_F(Mixer, FrequencyResamplesToTheOutputRate) {
-  const std::vector<float> s = tone(400, 0.5f);
-  plat::SoundBuffer* b = make(plat::kMixRate, 1, 16, pcm16(s));
-  // Half the rate: every output frame advances half a sample, so the tone
-  // comes out an octave down and twice as long.
-  ASSERT_EQ(plat::buffer_set_frequency(b, plat::kMixRate / 2), plat::DS_OK);
-  plat::buffer_play(b, 0, 0, 0);
-  const std::vector<float> out = render(800);
-  for (size_t i = 0; i + 1 < 400; ++i) {
-    ASSERT_NEAR(out[4 * i], decoded(s[i]), 1e-5);
-    ASSERT_NEAR(out[4 * i + 2], 0.5f * (decoded(s[i]) + decoded(s[i + 1])), 1e-5);
+// Playing at another rate resamples through the band-limited filter: the mix
+// is what the plain reference filter gives for the buffer's samples, with
+// silence around a single play and the samples repeating around a loop.
+TEST_F(Mixer, FrequencyResamplesThroughTheFilter) {
+  struct Case {
+    uint32_t rate;
+    bool loop;
+    double tolerance;  // positions between the table's phases are rounded
+  };
+  const Case cases[] = {
+      {22050, false, 1e-5},          {11025, true, 1e-5},  {30011, true, 2e-3},
+      {plat::kMixRate, false, 1e-6}, {96000, false, 1e-4}, {200000, true, 1e-4},
+  };
+  // Tones up to 0.4 of the slowest rate, the loop a whole number of periods.
+  std::vector<float> s(330);
+  for (size_t i = 0; i < s.size(); ++i)
+    s[i] = 0.3f * std::sin(2 * kPi * i / 110) + 0.2f * std::sin(2 * kPi * i * 4 / 11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rate << (c.loop ? " looped" : " once"));
+    plat::SoundBuffer* b = make(plat::kMixRate, 1, 16, pcm16(s));
+    ASSERT_EQ(plat::buffer_set_frequency(b, c.rate), plat::DS_OK);
+    plat::buffer_play(b, 0, 0, c.loop ? plat::DSBPLAY_LOOPING : 0);
+    const int frames = 1500;
+    const std::vector<float> out = render(frames);
+
+    const uint64_t step = (uint64_t{c.rate} << 32) / plat::kMixRate;
+    constexpr int kPad = 400;
+    std::vector<float> src(s.size() + 2 * kPad + size_t(frames) * c.rate / plat::kMixRate + 1);
+    for (size_t j = 0; j < src.size(); ++j) {
+      const auto at = static_cast<int64_t>(j) - kPad;
+      const auto n = static_cast<int64_t>(s.size());
+      if (c.loop) src[j] = decoded(s[size_t((at % n + n) % n)]);
+      if (!c.loop && at >= 0 && at < n) src[j] = decoded(s[size_t(at)]);
+    }
+    std::vector<float> expected(frames);
+    plat::resample_reference(src.data(), uint64_t{kPad} << 32, step, frames, expected.data());
+    const uint64_t heard = c.loop ? frames : ((uint64_t{s.size()} << 32) + step - 1) / step;
+    for (size_t i = 0; i < size_t(frames); ++i) {
+      const float want = i < heard ? expected[i] : 0.0f;
+      ASSERT_NEAR(out[2 * i], want, c.tolerance) << i;
+      ASSERT_EQ(out[2 * i + 1], out[2 * i]) << i;
+    }
+    uint32_t status = 0;
+    plat::buffer_get_status(b, &status);
+    EXPECT_EQ(status != 0, c.loop);
+    // Frequency 0 puts the buffer's own rate back.
+    ASSERT_EQ(plat::buffer_set_frequency(b, 0), plat::DS_OK);
+    EXPECT_EQ(plat::buffer_info(b).frequency, static_cast<uint32_t>(plat::kMixRate));
+    plat::buffer_release(b);
   }
-  // Frequency 0 puts the buffer's own rate back.
-  ASSERT_EQ(plat::buffer_set_frequency(b, 0), plat::DS_OK);
-  EXPECT_EQ(plat::buffer_info(b).frequency, static_cast<uint32_t>(plat::kMixRate));
+}
+
+// The fast kernel against the reference over steps on both sides of the
+// output rate and every fraction of a frame.
+TEST(ResampleKernel, FastMatchesTheReference) {
+  std::vector<float> src(4000);
+  uint32_t seed = 12345;
+  for (float& v : src) {
+    seed = seed * 1664525u + 1013904223u;
+    v = static_cast<float>(seed >> 8) / float(1 << 24) - 0.5f;
+  }
+  struct Case {
+    double ratio;
+    uint32_t fraction;  // where the first position lies past a frame
+    double tolerance;
+  };
+  // Noise is the worst case for a position between the table's phases, which
+  // is rounded up to 1/1024 of a frame.
+  const Case cases[] = {{0.25, 0, 1e-5},          {0.5, 0x80000000u, 1e-5},
+                        {0.5, 0x9E3779B9u, 2e-3}, {0.61803, 0, 2e-3},
+                        {1.0, 0x12345678u, 2e-3}, {1.00001, 0, 2e-3},
+                        {1.5, 0x9E3779B9u, 2e-3}, {4.5, 0, 1e-5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ratio << " from " << c.fraction);
+    const auto step = static_cast<uint64_t>(c.ratio * 4294967296.0);
+    const int reach = plat::resample_reach(step);
+    const int frames = static_cast<int>((src.size() - 2 * reach - 2) / c.ratio) - 1;
+    const uint64_t pos = (uint64_t(reach - 1) << 32) + c.fraction;
+    std::vector<float> fast(frames), slow(frames);
+    plat::resample(src.data(), pos, step, frames, fast.data());
+    plat::resample_reference(src.data(), pos, step, frames, slow.data());
+    for (int i = 0; i < frames; ++i) ASSERT_NEAR(fast[i], slow[i], c.tolerance) << i;
+  }
+}
+
+// A 6 kHz tone played from 22,050 samples a second: the mix keeps the tone
+// and holds its image across the source's Nyquist frequency (at 16,050 Hz)
+// far down; linear interpolation leaves that image only about 13 dB down. A
+// 30 kHz tone played from 96,000 samples a second is kept out of the output
+// instead of folding down to 14,100 Hz.
+TEST_F(Mixer, ImagesAndFoldOverAreFarDown) {
+  struct Case {
+    int rate;
+    double tone, probe;
+    bool heard;  // whether the tone itself is within the output's range
+  };
+  const Case cases[] = {{22050, 6000, 16050, true}, {96000, 30000, 14100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    // A whole number of periods: the loop is seamless.
+    std::vector<float> s(static_cast<size_t>(c.rate));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(2 * kPi * c.tone * i / c.rate);
+    plat::SoundBuffer* b = make(c.rate, 1, 16, pcm16(s));
+    plat::buffer_play(b, 0, 0, plat::DSBPLAY_LOOPING);
+    render(1000);
+    const std::vector<float> out = render(16384);
+    if (c.heard) {
+      EXPECT_NEAR(20 * std::log10(level_at(out, c.tone) / 0.5), 0.0, 0.2);
+    }
+    EXPECT_LT(20 * std::log10(level_at(out, c.probe) / 0.5), -50.0);
+    plat::buffer_release(b);
+  }
 }
 
 TEST_F(Mixer, EachPcmFormatDecodes) {

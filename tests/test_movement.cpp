@@ -133,7 +133,9 @@ TEST_F(MovementTest, LargeRangesKeepEveryEntryAndCoverExactlyThePayableTiles) {
     Place_Lone(7, 8, c.movement);
     Clear_Moves();
     Unit_Movement(7, 8);
-    if (c.entries) EXPECT_EQ(move_index, c.entries) << c.movement << " points";
+    if (c.entries) {
+      EXPECT_EQ(move_index, c.entries) << c.movement << " points";
+    }
     ASSERT_GE(move_x.size(), static_cast<size_t>(move_index));
     ASSERT_GE(move_y.size(), static_cast<size_t>(move_index));
     const std::vector<Tile> list = Range_List();

@@ -4,12 +4,22 @@
 
 #include "engine/ddraw.h"
 #include "game/units.h"
+#include "platform/input.h"
 #include "shell/winmain.h"
 
-// With no display to open the run fails at once: non-zero, a message, and
-// nothing of the game started.
+// No display and no driver asked for, as for a user on a machine without a
+// desktop: the run fails at once with one line, and nothing of the game
+// starts (it once ran forever on a driver that shows nothing).
 TEST(ShellWithoutDisplay, FailsBeforeTheGameStarts) {
-  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  // Should a window open after all, Escape ends the game after one frame.
+  plat::set_key_source([](int key) {
+    static bool pressed = false;
+    if (key != VK_ESCAPE || pressed) return false;
+    return pressed = true;
+  });
   testing::internal::CaptureStderr();
   int result = WinMain(nullptr, nullptr, nullptr, 0);
   std::string err = testing::internal::GetCapturedStderr();

@@ -13,10 +13,11 @@ export SDL_AUDIODRIVER=dummy
 ./thalryn > game.log 2>&1 &
 game=$!
 trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
-id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared" 
+id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
 mkdir -p screenshots
-# The first frames follow the game's start-up: wait up to 5 s for them.
-for _ in $(seq 50); do
+# The first frames follow the game's start-up, which takes a while on a
+# loaded machine or under the sanitizers: wait up to 10 s for them.
+for _ in $(seq 100); do
   sleep 0.1
   import -window "$id" screenshots/window_start.png
   battlefield=$(convert screenshots/window_start.png -crop 768x384+0+0 -format '%[fx:mean]' info:)

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-// Battle music in D minor, 100 beats a minute, 80 beats: exactly 48 seconds,
-// every note ended by its last beat so the piece loops.
-constexpr double kMusicSeconds = 48.0;
+// Battle music in D minor, 100 beats a minute, 40 bars: exactly 96 seconds
+// without a repeat, every note ended by its last beat so the piece loops, and
+// its last bar the dominant that leads back into the first.
+constexpr double kMusicSeconds = 96.0;
 std::vector<uint8_t> compose_music();
 // A short victory fanfare in D major.
 std::vector<uint8_t> compose_fanfare();

@@ -1,8 +1,8 @@
-// Sound effects built from noise, partials and envelopes.
+// Sound effects built from noise, damped modes and envelopes, at 44,100 Hz.
 #pragma once
 #include "tools/pcm.h"
 
-// Three blade clashes with their ring: 22,050 Hz mono.
+// A blade clash with its short ring: mono.
 Pcm make_skirmish();
-// A squad's marching steps with a jingle of mail: 22,050 Hz stereo.
+// A squad's marching steps: stereo.
 Pcm make_march();

@@ -7,17 +7,27 @@
 #include "platform/music.h"
 #include "tools/compose.h"
 #include "tools/effects.h"
+#include "tools/loudness.h"
 #include "tools/pcm.h"
 
 namespace {
 
+constexpr int kRate = 44100;
+// Levels as the player hears them: effects and jingles stand 6 LU over the
+// music, and nothing comes near full scale.
+constexpr double kMusicLufs = -20.0;
+constexpr double kEffectLufs = -14.0;
+constexpr float kCeiling = 0.89f;  // -1 dBFS
+// Left and right alike enough that a single speaker loses little.
+constexpr double kCorrelation = 0.5;
+
 // Renders a composed piece through the soundfont synthesizer.
-bool render(const std::vector<uint8_t>& midi, int rate, double tail, Pcm* out) {
+bool render(const std::vector<uint8_t>& midi, double tail, Pcm* out) {
   plat::MidiSequence sequence;
   if (!plat::parse_midi(midi.data(), midi.size(), &sequence)) return false;
-  out->rate = rate;
+  out->rate = kRate;
   out->channels = 2;
-  return plat::render_midi_to_pcm(sequence, rate, sequence.length_seconds + tail, &out->samples);
+  return plat::render_midi_to_pcm(sequence, kRate, sequence.length_seconds + tail, &out->samples);
 }
 
 // The music loops: whatever rings past the last beat (reverb, releases) is laid
@@ -25,22 +35,27 @@ bool render(const std::vector<uint8_t>& midi, int rate, double tail, Pcm* out) {
 // neither click nor gap.
 bool make_music(Pcm* out) {
   constexpr double kTail = 5.0;
-  if (!render(compose_music(), 44100, kTail, out)) return false;
+  if (!render(compose_music(), kTail, out)) return false;
   const auto loop = static_cast<size_t>(kMusicSeconds * out->rate) * 2;
   for (size_t i = loop; i < out->samples.size(); ++i) out->samples[i - loop] += out->samples[i];
   out->samples.resize(loop);
-  pcm_normalize(out, 0.56f);
   return true;
 }
 
-bool make_effect(const std::vector<uint8_t>& midi, int rate, double tail, float peak, Pcm* out) {
-  if (!render(midi, rate, tail, out)) return false;
-  pcm_normalize(out, peak);
-  pcm_trim_tail(out, 0.0015f, 0.15);
+bool make_jingle(const std::vector<uint8_t>& midi, double tail, Pcm* out) {
+  if (!render(midi, tail, out)) return false;
+  pcm_normalize(out, 0.5f);
+  pcm_trim_tail(out, 0.0005f, 0.15);
   return true;
 }
 
-bool save(const std::string& dir, const char* name, const Pcm& pcm) {
+bool save(const std::string& dir, const char* name, Pcm pcm, double lufs) {
+  pcm_narrow_to(&pcm, kCorrelation);
+  if (!pcm_set_loudness(&pcm, lufs, kCeiling)) {
+    std::fprintf(stderr, "make_sounds: %s cannot reach %.0f LUFS below %.2f\n", name, lufs,
+                 kCeiling);
+    return false;
+  }
   if (write_wav(dir + "/" + name, pcm)) return true;
   std::fprintf(stderr, "make_sounds: cannot write %s/%s\n", dir.c_str(), name);
   return false;
@@ -53,26 +68,22 @@ int main(int argc, char** argv) {
   if (!plat::soundfont_path()) {
     std::fprintf(stderr,
                  "make_sounds: no General MIDI soundfont under /usr/share/sounds/sf2 "
-                 "(install timgm6mb-soundfont)\n");
+                 "(install fluid-soundfont-gm)\n");
     return 1;
   }
   Pcm music, fanfare, lament, acknowledge;
-  if (!make_music(&music) || !make_effect(compose_fanfare(), 44100, 2.0, 0.8f, &fanfare) ||
-      !make_effect(compose_lament(), 44100, 2.5, 0.75f, &lament) ||
-      !make_effect(compose_acknowledge(), 44100, 1.0, 0.7f, &acknowledge)) {
+  if (!make_music(&music) || !make_jingle(compose_fanfare(), 2.0, &fanfare) ||
+      !make_jingle(compose_lament(), 2.5, &lament) ||
+      !make_jingle(compose_acknowledge(), 1.0, &acknowledge)) {
     std::fprintf(stderr, "make_sounds: the synthesizer failed to render\n");
     return 1;
   }
-  // The short order sound needs neither stereo nor the full rate.
-  acknowledge = pcm_halve_rate(pcm_to_mono(acknowledge));
-  pcm_normalize(&acknowledge, 0.7f);
-
-  bool ok = save(dir, "Combat_Skirmish.wav", make_skirmish());
-  ok = save(dir, "Combat_BattleWon.wav", fanfare) && ok;
-  ok = save(dir, "Combat_BattleLost.wav", lament) && ok;
-  ok = save(dir, "Unit_ArmyMove.wav", make_march()) && ok;
-  ok = save(dir, "Unit_ArmySelected.wav", acknowledge) && ok;
-  ok = save(dir, "CROSS_OR_CROWN.wav", music) && ok;
+  bool ok = save(dir, "Combat_Skirmish.wav", make_skirmish(), kEffectLufs);
+  ok = save(dir, "Combat_BattleWon.wav", fanfare, kEffectLufs) && ok;
+  ok = save(dir, "Combat_BattleLost.wav", lament, kEffectLufs) && ok;
+  ok = save(dir, "Unit_ArmyMove.wav", make_march(), kEffectLufs) && ok;
+  ok = save(dir, "Unit_ArmySelected.wav", acknowledge, kEffectLufs) && ok;
+  ok = save(dir, "CROSS_OR_CROWN.wav", music, kMusicLufs) && ok;
   if (!write_bytes(dir + "/Test_Phrase.mid", compose_test_phrase())) {
     std::fprintf(stderr, "make_sounds: cannot write %s/Test_Phrase.mid\n", dir.c_str());
     ok = false;

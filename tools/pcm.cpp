@@ -41,46 +41,33 @@ void pcm_trim_tail(Pcm* pcm, float floor, double fade) {
   }
 }
 
-void pcm_fade_in(Pcm* pcm, double seconds) {
+void pcm_limit(Pcm* pcm, float ceiling, double release) {
   const auto ch = static_cast<size_t>(pcm->channels);
-  const auto n = std::min(pcm_frames(*pcm), static_cast<size_t>(seconds * pcm->rate));
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t c = 0; c < ch; ++c) pcm->samples[i * ch + c] *= static_cast<float>(i) / n;
-  }
-}
-
-Pcm pcm_to_mono(const Pcm& pcm) {
-  if (pcm.channels == 1) return pcm;
-  Pcm mono;
-  mono.rate = pcm.rate;
-  mono.channels = 1;
-  const size_t frames = pcm_frames(pcm);
-  mono.samples.resize(frames);
+  const size_t frames = pcm_frames(*pcm);
+  const auto ahead = static_cast<size_t>(0.0015 * pcm->rate);
+  // The gain each frame needs, then the least of it over the next `ahead`.
+  std::vector<float> need(frames + ahead, 1.0f);
+  for (size_t i = 0; i < frames; ++i)
+    for (size_t c = 0; c < ch; ++c)
+      need[i] = std::min(need[i], ceiling / std::max(ceiling, std::fabs(pcm->samples[i * ch + c])));
+  std::vector<float> gain(frames);
+  const auto recover = static_cast<float>(1 - std::exp(-1 / (release * pcm->rate)));
+  float g = 1.0f;
   for (size_t i = 0; i < frames; ++i) {
-    mono.samples[i] = 0.5f * (pcm.samples[2 * i] + pcm.samples[2 * i + 1]);
+    const float least = *std::min_element(need.begin() + static_cast<long>(i),
+                                          need.begin() + static_cast<long>(i + ahead + 1));
+    g = std::min(least, g + (1.0f - g) * recover);
+    gain[i] = g;
   }
-  return mono;
-}
-
-Pcm pcm_halve_rate(const Pcm& pcm) {
-  Pcm out;
-  out.rate = pcm.rate / 2;
-  out.channels = pcm.channels;
-  const auto ch = static_cast<size_t>(pcm.channels);
-  const size_t frames = pcm_frames(pcm) / 2;
-  out.samples.resize(frames * ch);
-  auto at = [&](size_t f, size_t c) {
-    return f < pcm_frames(pcm) ? pcm.samples[f * ch + c] : 0.0f;
-  };
+  // Averaged over the look-ahead: no step in the gain, and still at or under
+  // what each peak needs, since the least was taken over the same span.
+  double sum = 0;
   for (size_t i = 0; i < frames; ++i) {
-    for (size_t c = 0; c < ch; ++c) {
-      const size_t f = 2 * i;
-      // A 1-2-1 kernel over the dropped neighbours.
-      out.samples[i * ch + c] =
-          0.25f * (f ? at(f - 1, c) : at(f, c)) + 0.5f * at(f, c) + 0.25f * at(f + 1, c);
-    }
+    sum += gain[i];
+    if (i > ahead) sum -= gain[i - ahead - 1];
+    const auto smooth = static_cast<float>(sum / static_cast<double>(std::min(i + 1, ahead + 1)));
+    for (size_t c = 0; c < ch; ++c) pcm->samples[i * ch + c] *= smooth;
   }
-  return out;
 }
 
 namespace {

@@ -16,12 +16,10 @@ Pcm pcm_silence(int rate, int channels, double seconds);
 void pcm_normalize(Pcm* pcm, float peak);
 // Cuts trailing samples quieter than `floor`, then fades the last `fade` seconds.
 void pcm_trim_tail(Pcm* pcm, float floor, double fade);
-// Linear fade-in over the first `seconds`.
-void pcm_fade_in(Pcm* pcm, double seconds);
-Pcm pcm_to_mono(const Pcm& pcm);
-// Every second sample of a stereo or mono block, halving the rate, after a
-// gentle low-pass that keeps the fold-over down.
-Pcm pcm_halve_rate(const Pcm& pcm);
+// Holds every sample within `ceiling`: the gain dips smoothly over 1.5 ms
+// ahead of each peak that would pass it and recovers with time constant
+// `release` seconds.
+void pcm_limit(Pcm* pcm, float ceiling, double release);
 
 // A plain PCM WAVE file, 16 bits, format chunk first.
 bool write_wav(const std::string& path, const Pcm& pcm);

@@ -1,4 +1,7 @@
 // The victory and defeat banners: a framed plate with bevelled block letters.
+// The game draws the 500-wide frame at x 200 of an 800-wide screen, and black
+// is transparent, so the plate fills the frame's left 400 columns: it sits
+// centred on the screen.
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -8,12 +11,13 @@
 namespace pictures {
 namespace {
 
-constexpr int kWidth = 500, kHeight = 154;
+constexpr int kWidth = 400, kHeight = 154;  // of the plate
 
 // 5 x 7 capitals, one string of 35 cells per glyph.
 const char* glyph(char c) {
   switch (c) {
     case 'A': return ".###.#...##...#######...##...##...#";
+    case 'B': return "####.#...##...#####.#...##...#####.";
     case 'C': return ".###.#...##....#....#....#...#.###.";
     case 'D': return "####.#...##...##...##...##...#####.";
     case 'E': return "######....#....####.#....#....#####";
@@ -142,18 +146,18 @@ void banner(Canvas& sheet, int x, int y, bool won) {
     plate(c, {30, 52, 120}, {12, 20, 58});
     const Style title{{255, 244, 160}, {236, 140, 30}, {255, 252, 220}, {150, 78, 16}, {8, 12, 30}};
     const Style sub{{226, 236, 255}, {160, 190, 240}, {255, 255, 255}, {90, 110, 160}, {8, 12, 30}};
-    centered(c, "VICTORY", 24, 9, title);
+    centered(c, "VICTORY", 26, 8, title);
     centered(c, "THE REALM IS SAVED", 106, 3, sub);
-    gem(c, 42, 56, 9, {140, 230, 255}, {40, 120, 200});
-    gem(c, kWidth - 43, 56, 9, {140, 230, 255}, {40, 120, 200});
+    gem(c, 21, 54, 5, {140, 230, 255}, {40, 120, 200});
+    gem(c, kWidth - 22, 54, 5, {140, 230, 255}, {40, 120, 200});
   } else {
     plate(c, {96, 14, 20}, {30, 6, 10});
     const Style title{{255, 120, 100}, {150, 16, 20}, {255, 200, 180}, {70, 8, 10}, {12, 4, 6}};
     const Style sub{{236, 220, 210}, {190, 160, 150}, {255, 245, 240}, {110, 80, 76}, {12, 4, 6}};
-    centered(c, "DEFEAT", 24, 9, title);
-    centered(c, "YOUR HEROES HAVE FALLEN", 106, 3, sub);
-    gem(c, 42, 56, 9, {120, 120, 130}, {50, 48, 60});
-    gem(c, kWidth - 43, 56, 9, {120, 120, 130}, {50, 48, 60});
+    centered(c, "DEFEAT", 26, 8, title);
+    centered(c, "THE BATTLE IS LOST", 106, 3, sub);
+    gem(c, 21, 54, 5, {120, 120, 130}, {50, 48, 60});
+    gem(c, kWidth - 22, 54, 5, {120, 120, 130}, {50, 48, 60});
   }
   sheet.stamp(c, x, y);
 }

@@ -43,6 +43,15 @@ void Grid::sink(int first, int last) {
   rows[first] = std::string(kSize, '.');
 }
 
+void Grid::shift(int dx) {
+  for (std::string& row : rows) {
+    std::string moved(kSize, '.');
+    for (int x = 0; x < kSize; ++x)
+      if (x + dx >= 0 && x + dx < kSize) moved[x + dx] = row[x];
+    row = moved;
+  }
+}
+
 void Grid::outline() {
   const std::vector<std::string> before = rows;
   auto solid = [&](int x, int y) {

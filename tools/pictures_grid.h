@@ -21,6 +21,9 @@ struct Grid {
   void line(int x0, int y0, int x1, int y1, char c);
   // Moves rows [first, last) down by one; row last is lost, row first cleared.
   void sink(int first, int last);
+  // Moves everything dx columns to the right (left when negative); what
+  // passes an edge is lost.
+  void shift(int dx);
   // Rings every shape with the outline letter 'K'.
   void outline();
 };

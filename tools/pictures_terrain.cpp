@@ -260,16 +260,25 @@ void draw_terrain(Canvas& sheet, int x, int y, int code) {
 void draw_cursor(Canvas& sheet, int x, int y, int frame) {
   Canvas c(kTile, kTile);
   if (frame == 1) {
-    // A fine checker lets the terrain show through every other pixel.
-    for (int j = 0; j < kTile; ++j)
-      for (int i = 0; i < kTile; ++i)
-        if ((i + j) % 2 == 0) c.put(i, j, Rgb{110, 196, 255});
-    for (int k = 0; k < kTile; ++k) {
-      c.put(k, 0, Rgb{210, 240, 255});
-      c.put(k, kTile - 1, Rgb{210, 240, 255});
-      c.put(0, k, Rgb{210, 240, 255});
-      c.put(kTile - 1, k, Rgb{210, 240, 255});
+    // A light mark that leaves the terrain readable: a bright inner border
+    // with a dark line outside it, so it shows on sand as on forest, and
+    // sparse dots on a diamond grid.
+    const Rgb shade{16, 58, 92}, edge{225, 248, 255}, glow{110, 210, 255};
+    for (int k = 2; k < kTile - 2; ++k) {
+      for (int inset : {1, 2, 3}) {
+        if (k < inset + 1 || k > kTile - 2 - inset) continue;  // softened corners
+        const Rgb color = inset == 1 ? shade : inset == 2 ? edge : glow;
+        c.put(k, inset, color);
+        c.put(k, kTile - 1 - inset, color);
+        c.put(inset, k, color);
+        c.put(kTile - 1 - inset, k, color);
+      }
     }
+    for (int row = 0; row < 4; ++row)
+      for (int i = row % 2 ? 19 : 13; i < 52; i += 12) {
+        c.fill(i, 13 + 12 * row, 2, 2, opaque(glow));
+        c.put(i, 13 + 12 * row, edge);
+      }
   } else {
     const Rgb dark{40, 26, 8}, gold{252, 206, 64}, light{255, 244, 170};
     auto ring = [&](int inset, Rgb color, int corner) {

@@ -41,20 +41,20 @@ const std::vector<std::string> kFigure = {
 
 // Horse facing left; its legs are drawn per frame.
 const std::vector<std::string> kHorse = {
-    "..QQ",                            // 12
-    ".QRRQ",                           // 13
-    ".RRRRQ",                          // 14
-    "RRRRRRQ",                         // 15
-    "RRERRRRQ",                        // 16
-    "RRRRRRRRQ",                       // 17
-    ".rrRRRRRRQ",                      // 18
-    "..rr.RRRRRQ",                     // 19
-    "......RRRRRRRRRRRRRRRRRRR",       // 20
-    "......RRRRRRRRRRRRRRRRRRRRRQ",    // 21
-    ".......RRRRRRRRRRRRRRRRRRRRQQ",   // 22
-    ".......RRRRRRRRRRRRRRRRRRRR.Q",   // 23
-    ".......rRRRRRRRRRRRRRRRRRrr..Q",  // 24
-    "........rrrRRRRRRRRRRRRrrr...Q",  // 25
+    "..QQ",                          // 12
+    ".QRRQ",                         // 13
+    ".RRRRQ",                        // 14
+    "RRRRRRQ",                       // 15
+    "RRERRRRQ",                      // 16
+    "RRRRRRRRQ",                     // 17
+    ".rrRRRRRRQ",                    // 18
+    "..rr.RRRRRQ",                   // 19
+    "......RRRRRRRRRRRRRRRRR",       // 20
+    "......RRRRRRRRRRRRRRRRRRRQ",    // 21
+    ".......RRRRRRRRRRRRRRRRRRQQ",   // 22
+    ".......RRRRRRRRRRRRRRRRRR.Q",   // 23
+    ".......rRRRRRRRRRRRRRRRrr..Q",  // 24
+    "........rrrRRRRRRRRRRrrr...Q",  // 25
 };
 
 struct Look {
@@ -183,8 +183,8 @@ void sword_and_shield(Grid& g, int frame) {
   g.overlay({"ss"}, 24, 17);
   g.overlay({"MMMMMMMMM", "MTTTPTTTM", "MTTTPTTTM", "MPPPPPPPM", "MTTTPTTTM", "MTTTPTTTM",
              ".MTTPTTM.", "..MTPTM..", "...MTM...", "....M...."},
-            0, 13);
-  g.overlay({"n", "n", "n", "n", "n", "n", ".n", "..n", "...n"}, 8, 14);
+            1, 13);
+  g.overlay({"n", "n", "n", "n", "n", "n", ".n", "..n", "...n"}, 9, 14);
 }
 
 void bow_and_quiver(Grid& g) {
@@ -204,7 +204,7 @@ void bow_and_quiver(Grid& g) {
 void rider_and_horse(Grid& g, Hero hero, int frame) {
   figure(g, 2, 0, 16);  // head and tunic down to the belt
   hair(g, hero, 2, 0);
-  g.overlay(kHorse, 0, 12);
+  g.overlay(kHorse, 2, 12);
   g.overlay({"PPPPPPPPPPPPP", "TTTTTTTTTTTTT"}, 11, 19);  // saddle cloth
   g.overlay({"DD", "DD", "LL", "Ll"}, 16, 21);            // the rider's leg
   // Lance with a pennant that flutters between frames.
@@ -219,17 +219,17 @@ void rider_and_horse(Grid& g, Hero hero, int frame) {
   const int front = frame ? -1 : 0, back = frame ? 1 : 0;
   for (int y = 26; y <= 29; ++y) {
     const int s = y - 26;
-    g.set(9 + front * s / 2, y, 'R');
-    g.set(10 + front * s / 2, y, 'r');
-    g.set(13, y, 'R');
-    g.set(14, y, 'r');
+    g.set(11 + front * s / 2, y, 'R');
+    g.set(12 + front * s / 2, y, 'r');
+    g.set(15, y, 'R');
+    g.set(16, y, 'r');
     g.set(20, y, 'R');
     g.set(21, y, 'r');
     g.set(23 + back * s / 2, y, 'R');
     g.set(24 + back * s / 2, y, 'r');
   }
-  g.rect(9 + front, 29, 2, 1, 'q');
-  g.rect(13, 29, 2, 1, 'q');
+  g.rect(11 + front, 29, 2, 1, 'q');
+  g.rect(15, 29, 2, 1, 'q');
   g.rect(20, 29, 2, 1, 'q');
   g.rect(23 + back, 29, 2, 1, 'q');
 }
@@ -254,7 +254,7 @@ void boss(Grid& g, int frame) {
   // Great axe.
   const int up = frame;
   g.line(26, 2 - up, 26, 25, 'W');
-  g.overlay({"..MM", ".MMmM", "MMmmmn", "MMmmmn", "MMmmmn", ".MMmn", "..Mn"}, 26, 3 - up);
+  g.overlay({"..M", ".MMm", "MMmmn", "MMmmn", "MMmmn", ".MMn", "..n"}, 26, 3 - up);
   g.overlay({"ss"}, 25, 17);
 }
 
@@ -269,7 +269,7 @@ void soldier(Grid& g, int frame) {
     for (int x = -5; x <= 5; ++x) {
       const double d = std::sqrt(double(x * x + y * y));
       if (d > 5.3) continue;
-      g.set(4 + x, 18 + y, d > 4.2 ? 'n' : (d < 1.5 ? 'm' : (x + y < 0 ? 'W' : 'w')));
+      g.set(7 + x, 18 + y, d > 4.2 ? 'n' : (d < 1.5 ? 'm' : (x + y < 0 ? 'W' : 'w')));
     }
   // Spear with a pennant.
   g.line(25, 2, 25, 27, 'W');
@@ -308,6 +308,7 @@ void draw_unit(Canvas& sheet, int x, int y, Unit unit, int frame) {
       figure(g, 0, 0, 24);
       hair(g, look.hero, 0, 0);
       sword_and_shield(g, frame);
+      g.shift(1);
       break;
     case Kind::kRanger:
       figure(g, 0, 0, 24);
@@ -315,7 +316,10 @@ void draw_unit(Canvas& sheet, int x, int y, Unit unit, int frame) {
       bow_and_quiver(g);
       break;
     case Kind::kHorseman: rider_and_horse(g, look.hero, frame); break;
-    case Kind::kBoss: boss(g, frame); break;
+    case Kind::kBoss:
+      boss(g, frame);
+      g.shift(-1);
+      break;
     case Kind::kSoldier: soldier(g, frame); break;
   }
   // Second frame: a breath, the upper body sinks by one row.

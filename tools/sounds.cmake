@@ -2,10 +2,13 @@
 add_executable(make_sounds
   ${CMAKE_CURRENT_LIST_DIR}/make_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/compose.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/compose_music.cpp
   ${CMAKE_CURRENT_LIST_DIR}/effects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/loudness.cpp
   ${CMAKE_CURRENT_LIST_DIR}/midi_writer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pcm.cpp)
-target_link_libraries(make_sounds PRIVATE thalryn_core)
+  ${CMAKE_CURRENT_LIST_DIR}/pcm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/score.cpp)
+target_link_libraries(make_sounds PRIVATE thalryn_core PkgConfig::EBUR128)
 
 set(THALRYN_SOUND_FILES
   ${CMAKE_BINARY_DIR}/Combat_Skirmish.wav

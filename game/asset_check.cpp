@@ -1,0 +1,142 @@
+#include "game/asset_check.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/bitmap_file.h"
+#include "game/game_sounds.h"
+#include "game/sprites.h"
+#include "platform/audio.h"
+#include "platform/file_bytes.h"
+#include "platform/mmio.h"
+#include "platform/text.h"
+#include "sound/wav_reader.h"
+
+namespace {
+
+constexpr size_t kHeaderBytes = 54;  // file header and plain info header
+
+std::string joined(const std::vector<std::string>& dirs) {
+  std::string out;
+  for (const std::string& d : dirs) out += (out.empty() ? "" : ", ") + d;
+  return out;
+}
+
+// Where the file is: the first of the directories that holds it, or "".
+std::string find(const char* file, const std::vector<std::string>& dirs) {
+  for (const std::string& d : dirs) {
+    const std::string path = d + "/" + file;
+    if (access(path.c_str(), F_OK) == 0) return path;
+  }
+  return "";
+}
+
+// "FILE: not found in DIRS" when there is no path, else "FILE in DIR: REASON".
+std::string problem_line(const char* file, const std::string& path,
+                         const std::vector<std::string>& dirs, const std::string& reason) {
+  if (path.empty()) return std::string(file) + ": not found in " + joined(dirs);
+  const std::string dir = path.substr(0, path.size() - std::strlen(file) - 1);
+  return std::string(file) + " in " + dir + ": " + reason;
+}
+
+std::string unreadable(int error) { return std::string("unreadable: ") + std::strerror(error); }
+
+// What is wrong with a picture for a sprite, or "" when nothing is.
+std::string picture_problem(const std::string& path, const sprite_entry& e) {
+  std::vector<uint8_t> bytes;
+  int error = 0;
+  if (!plat::read_file_bytes(path.c_str(), MAX_BITMAP_FILE_BYTES, &bytes, &error))
+    return error == EFBIG ? "too large for a picture" : unreadable(error);
+  BITMAP_FILE_TAG bitmap{};
+  const int loaded = Load_Bitmap_Bytes(&bitmap, bytes.data(), bytes.size());
+  Unload_Bitmap_File(&bitmap);
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return "not a bitmap file";
+  if (bytes.size() < kHeaderBytes)
+    return "truncated: " + std::to_string(bytes.size()) + " bytes, shorter than its headers";
+  if (!loaded) return "a kind of bitmap file the game cannot read";
+  // Frames are copied two bytes a pixel: 8-bit pictures would come out wrong.
+  const int bits = bytes[28] | bytes[29] << 8;
+  if (bits != 16 && bits != 24)
+    return std::to_string(bits) + "-bit picture, needs 16 or 24 bits per pixel";
+
+  const BITMAP_INFO_HEADER& info = bitmap.info_header;  // height made positive
+  const size_t width = size_t(info.biWidth), height = size_t(info.biHeight);
+  const size_t stride = (width * bits + 31) / 32 * 4;
+  const size_t pixels_at = std::max<size_t>(bitmap.file_header.bfOffBits, kHeaderBytes);
+  const size_t needed = pixels_at + stride * (height - 1) + width * (bits / 8);
+  if (bytes.size() < needed)
+    return "truncated: " + std::to_string(bytes.size()) + " bytes, needs " + std::to_string(needed);
+
+  const int across = int(width) / (e.width + 1), down = int(height) / (e.height + 1);
+  const int need_across = e.frames < 4 ? e.frames : 4, need_down = (e.frames + 3) / 4;
+  if (across < need_across || down < need_down) {
+    auto grid = [](int a, int b) { return std::to_string(a) + "x" + std::to_string(b); };
+    return "holds " + grid(across, down) + " cells of " + grid(e.width, e.height) + ", needs " +
+           grid(need_across, need_down);
+  }
+  return "";
+}
+
+// What is wrong with a sound file, or "" when nothing is.
+std::string sound_problem(const std::string& path) {
+  plat::MmioFile* file = plat::mmio_open(path.c_str(), plat::MMIO_ALLOCBUF);
+  if (!file) {
+    // Read again only to learn why: too large, or not readable.
+    std::vector<uint8_t> bytes;
+    int error = 0;
+    plat::read_file_bytes(path.c_str(), plat::MMIO_MAX_FILE_BYTES, &bytes, &error);
+    return error == EFBIG ? "too large for a sound" : unreadable(error);
+  }
+  WAV_CONTENTS_TYP wav{};
+  const int read = Read_WAV(file, &wav);
+  plat::mmio_close(file, 0);
+  if (!read) return "not a PCM WAVE file";
+  if (wav.data.empty()) return "holds no samples";
+  const plat::WaveFormat& f = wav.format;
+  if (!plat::sound_format_supported(f))
+    return std::to_string(f.channels) + "-channel " + std::to_string(f.bits_per_sample) +
+           "-bit samples at " + std::to_string(f.samples_per_sec) + " Hz cannot be played";
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::string> Asset_Directories() {
+  char cwd[4096];
+  return {getcwd(cwd, sizeof cwd) ? cwd : "."};
+}
+
+bool Check_Game_Assets(const std::vector<std::string>& dirs, std::FILE* out) {
+  bool playable = true;
+  for (const sprite_entry& e : sprite_table) {
+    const std::string path = find(e.file, dirs);
+    const std::string problem = path.empty() ? "" : picture_problem(path, e);
+    if (path.empty() || !problem.empty()) {
+      std::fprintf(out, "thalryn: %s\n", problem_line(e.file, path, dirs, problem).c_str());
+      playable = false;
+    }
+  }
+
+  std::string font_path, font_reason;
+  if (!plat::text_font_open(&font_path, &font_reason)) {
+    const std::string line =
+        font_path.empty() && !font_reason.empty()
+            ? "the font library does not start: " + font_reason
+            : problem_line(plat::text_font_file(), font_path, plat::text_font_dirs(),
+                           "not a font that can be opened: " + font_reason);
+    std::fprintf(out, "thalryn: %s\n", line.c_str());
+    playable = false;
+  }
+
+  for (const sound_entry& e : sound_table) {
+    const std::string path = find(e.file, dirs);
+    const std::string problem = path.empty() ? "" : sound_problem(path);
+    if (path.empty() || !problem.empty())
+      std::fprintf(out, "thalryn: warning: %s; the game plays on without this sound\n",
+                   problem_line(e.file, path, dirs, problem).c_str());
+  }
+  return playable;
+}

@@ -1,0 +1,319 @@
+// The generated sound files as a player hears them: loudness, peaks and
+// stereo, the music's form and loop, and what the blade clash and the march
+// must sound like.
+#include <ebur128.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/music.h"
+#include "tools/biquad.h"
+#include "wav_file.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Level {
+  double lufs = -HUGE_VAL, true_peak = 0, short_term_max = -HUGE_VAL;
+};
+
+// EBU R128 over the channels as played: a mono file comes out of both.
+Level measure(const std::vector<float>& left, const std::vector<float>& right, uint32_t rate) {
+  ebur128_state* st =
+      ebur128_init(2, rate, EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK);
+  Level level;
+  if (!st) return level;
+  const size_t step = rate / 10;
+  std::vector<float> frames(2 * step);
+  for (size_t at = 0; at < left.size(); at += step) {
+    const size_t n = std::min(step, left.size() - at);
+    for (size_t i = 0; i < n; ++i) {
+      frames[2 * i] = left[at + i];
+      frames[2 * i + 1] = right[at + i];
+    }
+    ebur128_add_frames_float(st, frames.data(), n);
+    double s;
+    if (at >= 3 * rate && ebur128_loudness_shortterm(st, &s) == EBUR128_SUCCESS)
+      level.short_term_max = std::max(level.short_term_max, s);
+  }
+  ebur128_loudness_global(st, &level.lufs);
+  for (unsigned c = 0; c < 2; ++c) {
+    double peak = 0;
+    ebur128_true_peak(st, c, &peak);
+    level.true_peak = std::max(level.true_peak, peak);
+  }
+  ebur128_destroy(&st);
+  return level;
+}
+
+Level measure(const Wav& w) { return measure(w.channel(0), w.channel(1), w.rate); }
+
+double correlation(const std::vector<float>& a, const std::vector<float>& b) {
+  double ab = 0, aa = 0, bb = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    ab += double(a[i]) * b[i];
+    aa += double(a[i]) * a[i];
+    bb += double(b[i]) * b[i];
+  }
+  return ab / std::sqrt(aa * bb);
+}
+
+double energy(const std::vector<float>& s) {
+  double e = 0;
+  for (float v : s) e += double(v) * v;
+  return e;
+}
+
+// What passes two fourth-order slopes, from `low` to `high` Hz.
+std::vector<float> band(std::vector<float> s, uint32_t rate, double low, double high) {
+  for (double q : {0.54, 1.31}) {
+    if (low > 0) Biquad::make(Biquad::kHighPass, low, q, int(rate)).run(&s);
+    if (high > 0) Biquad::make(Biquad::kLowPass, high, q, int(rate)).run(&s);
+  }
+  return s;
+}
+
+// The synthesizer takes the full-sized General MIDI soundfont when it is there.
+TEST(SoundFiles, SynthesisPrefersTheFullSizedSoundfont) {
+  const char* full = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+  if (std::FILE* f = std::fopen(full, "rb")) {
+    std::fclose(f);
+    EXPECT_STREQ(plat::soundfont_path(), full);
+  } else {
+    EXPECT_NE(plat::soundfont_path(), nullptr);
+  }
+}
+
+struct SoundFile {
+  const char* name;
+  double lufs, min_seconds, max_seconds;
+};
+
+const SoundFile kFiles[] = {
+    {"Combat_Skirmish.wav", -14, 0.3, 0.8}, {"Combat_BattleWon.wav", -14, 1.5, 6},
+    {"Combat_BattleLost.wav", -14, 2, 8},   {"Unit_ArmyMove.wav", -14, 1, 3},
+    {"Unit_ArmySelected.wav", -14, 0.3, 2}, {"CROSS_OR_CROWN.wav", -20, 90, 150},
+};
+
+// Effects and jingles stand 6 LU over the music, each within 1.5 LU of its
+// mark; no file clips; stereo files keep their body on one speaker.
+TEST(SoundFiles, LoudnessPeakAndStereoAsPlayed) {
+  for (const SoundFile& f : kFiles) {
+    SCOPED_TRACE(f.name);
+    const Wav w = read_wav(f.name);
+    ASSERT_TRUE(w.ok);
+    EXPECT_EQ(w.tag, 1);
+    EXPECT_EQ(w.bits, 16);
+    EXPECT_EQ(w.rate, 44100u);
+    EXPECT_GE(w.seconds(), f.min_seconds);
+    EXPECT_LE(w.seconds(), f.max_seconds);
+    const Level level = measure(w);
+    int peak = 0;
+    for (int16_t s : w.samples) peak = std::max(peak, std::abs(int(s)));
+    const double corr = correlation(w.channel(0), w.channel(1));
+    std::printf(
+        "%-24s %d ch %6.2f s  %6.1f LUFS  peak %5.1f dBFS  true peak %5.1f dBTP  "
+        "correlation %+.2f\n",
+        f.name, w.channels, w.seconds(), level.lufs, 20 * std::log10(peak / 32768.0),
+        20 * std::log10(level.true_peak), corr);
+    EXPECT_NEAR(level.lufs, f.lufs, 1.5);
+    EXPECT_LT(level.true_peak, 1.0);
+    EXPECT_LT(peak, 32767 * 0.95);
+    EXPECT_GE(corr, 0.3);
+  }
+}
+
+// Played in a loop the music has no gap, no click and no drop: every quarter
+// second, the seam included, is sound; the step from the last sample to the
+// first is no larger than the ordinary steps inside the piece; and the end is
+// about as loud as the start it leads into.
+TEST(SoundFiles, MusicLoopsWithoutGapClickOrDrop) {
+  const Wav w = read_wav("CROSS_OR_CROWN.wav");
+  ASSERT_TRUE(w.ok);
+  const size_t ch = w.channels;
+  const size_t frames = w.frames();
+  const size_t window = w.rate / 4;
+  for (size_t start = 0; start < frames; start += window / 2) {
+    double sum = 0;
+    for (size_t i = 0; i < window; ++i) {
+      const double v = w.samples[((start + i) % frames) * ch] / 32768.0;
+      sum += v * v;
+    }
+    ASSERT_GT(std::sqrt(sum / window), 0.01) << "quiet at " << start / double(w.rate) << " s";
+  }
+  for (size_t c = 0; c < ch; ++c) {
+    std::vector<int> steps;
+    for (size_t i = 1; i < frames; ++i) {
+      steps.push_back(std::abs(w.samples[i * ch + c] - w.samples[(i - 1) * ch + c]));
+    }
+    std::sort(steps.begin(), steps.end());
+    const int seam = std::abs(w.samples[c] - w.samples[(frames - 1) * ch + c]);
+    EXPECT_LE(seam, steps[steps.size() * 999 / 1000]) << "channel " << c;
+  }
+  const size_t span = 4 * w.rate;
+  auto part = [&](size_t from, size_t c) {
+    const std::vector<float> all = w.channel(c);
+    return std::vector<float>(all.begin() + long(from), all.begin() + long(from + span));
+  };
+  const double end = measure(part(frames - span, 0), part(frames - span, 1), w.rate).lufs;
+  const double start = measure(part(0, 0), part(0, 1), w.rate).lufs;
+  EXPECT_NEAR(end, start, 3.0);
+}
+
+// Spectral fingerprints, one per 46 ms: log energies in third-octave bands
+// from 80 Hz to 8 kHz, each band's mean over the piece taken away, scaled to
+// unit length.
+std::vector<std::vector<float>> fingerprints(const std::vector<float>& mono, uint32_t rate) {
+  constexpr size_t kSize = 4096, kHop = 2048;
+  constexpr int kBands = 19;
+  std::vector<std::vector<float>> out;
+  std::vector<std::complex<double>> x(kSize);
+  for (size_t at = 0; at + kSize <= mono.size(); at += kHop) {
+    for (size_t i = 0; i < kSize; ++i)
+      x[i] = mono[at + i] * (0.5 - 0.5 * std::cos(2 * kPi * i / kSize));
+    // In-place radix-2 transform.
+    for (size_t i = 1, j = 0; i < kSize; ++i) {
+      size_t bit = kSize >> 1;
+      for (; j & bit; bit >>= 1) j ^= bit;
+      j ^= bit;
+      if (i < j) std::swap(x[i], x[j]);
+    }
+    for (size_t len = 2; len <= kSize; len <<= 1) {
+      const std::complex<double> w = std::polar(1.0, -2 * kPi / len);
+      for (size_t i = 0; i < kSize; i += len) {
+        std::complex<double> t = 1;
+        for (size_t k = 0; k < len / 2; ++k, t *= w) {
+          const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * t;
+          x[i + k] = u + v;
+          x[i + k + len / 2] = u - v;
+        }
+      }
+    }
+    std::vector<float> f(kBands);
+    for (int b = 0; b < kBands; ++b) {
+      const double lo = 80 * std::pow(2.0, b / 3.0), hi = lo * std::pow(2.0, 1 / 3.0);
+      double e = 1e-9;
+      for (size_t k = size_t(lo * kSize / rate); k < size_t(hi * kSize / rate); ++k)
+        e += std::norm(x[k]);
+      f[size_t(b)] = static_cast<float>(std::log10(e));
+    }
+    out.push_back(f);
+  }
+  for (size_t b = 0; b < kBands; ++b) {
+    double mean = 0;
+    for (const auto& f : out) mean += f[b];
+    mean /= double(out.size());
+    for (auto& f : out) f[b] -= static_cast<float>(mean);
+  }
+  for (auto& f : out) {
+    const double n = std::sqrt(energy(f)) + 1e-9;
+    for (float& v : f) v = static_cast<float>(v / n);
+  }
+  return out;
+}
+
+// The closest any stretch of `seconds` comes to another one at least as far
+// away, around the loop: 1 for a copy, near 0 for unrelated music.
+double closest_recurrence(const std::vector<float>& mono, uint32_t rate, double seconds) {
+  const auto f = fingerprints(mono, rate);
+  const size_t n = f.size(), w = size_t(seconds * rate / 2048);
+  std::vector<float> sim(n * n);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = 0; j < n; ++j) {
+      float dot = 0;
+      for (size_t b = 0; b < f[i].size(); ++b) dot += f[i][b] * f[j][b];
+      sim[i * n + j] = dot;
+    }
+  double closest = -1;
+  for (size_t lag = w; lag + w <= n; ++lag) {
+    double sum = 0;
+    for (size_t i = 0; i < w; ++i) sum += sim[i * n + (i + lag) % n];
+    for (size_t i = 0; i < n; ++i) {
+      closest = std::max(closest, sum / double(w));
+      sum += sim[((i + w) % n) * n + (i + w + lag) % n] - sim[i * n + (i + lag) % n];
+    }
+  }
+  return closest;
+}
+
+// The music runs for a minute and a half before it comes round again, and no
+// stretch of 8 seconds recurs inside it. The same measure finds a copied
+// stretch at once.
+TEST(SoundFiles, MusicDoesNotRepeatWithinNinetySeconds) {
+  const Wav w = read_wav("CROSS_OR_CROWN.wav");
+  ASSERT_TRUE(w.ok);
+  EXPECT_GE(w.seconds(), 90.0);
+  std::vector<float> mono = w.channel(0);
+  const std::vector<float> right = w.channel(1);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (mono[i] + right[i]);
+  // A section rendered twice from the same notes comes to about 0.92; two
+  // halves of one section with the same bass and drums under another tune,
+  // to about 0.76.
+  const double closest = closest_recurrence(mono, w.rate, 8.0);
+  std::printf("closest recurrence of 8 s: %.3f\n", closest);
+  EXPECT_LT(closest, 0.85);
+
+  std::copy(mono.begin() + 20 * w.rate, mono.begin() + 30 * w.rate, mono.begin() + 60 * w.rate);
+  EXPECT_GT(closest_recurrence(mono, w.rate, 8.0), 0.9);
+}
+
+// Envelope in 10 ms steps, in dB.
+std::vector<double> envelope(const std::vector<float>& s, uint32_t rate) {
+  std::vector<double> db;
+  const size_t step = rate / 100;
+  for (size_t at = 0; at + step <= s.size(); at += step) {
+    const std::vector<float> part(s.begin() + long(at), s.begin() + long(at + step));
+    db.push_back(10 * std::log10(energy(part) / double(step) + 1e-20));
+  }
+  return db;
+}
+
+// A short, bright clash of steel with weight behind it, whose ring has died
+// away (45 dB under the loudest moment) within half a second.
+TEST(SoundFiles, BladeClashIsBrightHasABodyAndStopsRinging) {
+  const Wav w = read_wav("Combat_Skirmish.wav");
+  ASSERT_TRUE(w.ok);
+  const std::vector<float> s = w.channel(0);
+  const std::vector<double> db = envelope(s, w.rate);
+  const double loudest = *std::max_element(db.begin(), db.end());
+  size_t onset = 0, last = 0;
+  while (db[onset] < loudest - 20) ++onset;
+  for (size_t i = 0; i < db.size(); ++i)
+    if (db[i] > loudest - 45) last = i;
+  const double total = energy(s);
+  const double bright = energy(band(s, w.rate, 2000, 0)) / total;
+  const double body = energy(band(s, w.rate, 150, 1000)) / total;
+  std::printf("rings %.2f s; %.0f%% above 2 kHz, %.0f%% from 150 Hz to 1 kHz\n",
+              (last - onset) / 100.0, 100 * bright, 100 * body);
+  EXPECT_LE(last - onset, 50u);
+  EXPECT_GE(bright, 0.3);
+  EXPECT_GE(body, 0.1);
+}
+
+// The march's weight lies between 100 Hz and 3 kHz, and through a small
+// speaker (nothing under 250 Hz) it stands clearly over the music's loudest
+// passages.
+TEST(SoundFiles, MarchHasWeightAndCarriesOverTheMusic) {
+  const Wav march = read_wav("Unit_ArmyMove.wav"), music = read_wav("CROSS_OR_CROWN.wav");
+  ASSERT_TRUE(march.ok);
+  ASSERT_TRUE(music.ok);
+  const std::vector<float> left = march.channel(0), right = march.channel(1);
+  const double share =
+      (energy(band(left, march.rate, 100, 3000)) + energy(band(right, march.rate, 100, 3000))) /
+      (energy(left) + energy(right));
+  auto small = [](const Wav& w, size_t c) { return band(w.channel(c), w.rate, 250, 0); };
+  const double steps = measure(small(march, 0), small(march, 1), march.rate).lufs;
+  const double loudest = measure(small(music, 0), small(music, 1), music.rate).short_term_max;
+  std::printf("%.0f%% from 100 Hz to 3 kHz; on a small speaker %.1f LUFS over the music's %.1f\n",
+              100 * share, steps, loudest);
+  EXPECT_GE(share, 0.8);
+  EXPECT_GE(steps - loudest, 2.0);
+}
+
+}  // namespace
