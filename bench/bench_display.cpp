@@ -1,5 +1,7 @@
-// Keyed 64x64 blits, the whole-buffer fill and the windowed present, with
-// SDL's own colour-keyed blit on the same pictures as the reference.
+// Keyed 64x64 blits, the whole-buffer fill and the windowed present at 1x,
+// 2x and 3x, with SDL's own colour-keyed blit on the same pictures and SDL's
+// own scaled present (a renderer with a streaming texture, nearest scaling)
+// as the references.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -101,14 +103,61 @@ void BM_SdlFill(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlFill);
 
-void BM_WindowedPresent(benchmark::State& state) {
+// The back buffer as a frame leaves it: a different value in every pixel.
+void paint_frame(plat::Surface* s) {
+  std::mt19937 rng(3);
+  for (int y = 0; y < s->height; ++y)
+    for (int x = 0; x < s->width; ++x)
+      reinterpret_cast<uint16_t*>(s->memory + y * s->pitch)[x] = static_cast<uint16_t>(rng());
+}
+
+// The windowed flip: the back buffer copied into the primary surface and
+// shown in a window `scale` times the picture's size.
+void BM_Present(benchmark::State& state) {
   screen();
+  const int scale = static_cast<int>(state.range(0));
+  SDL_Window* window = static_cast<SDL_Window*>(plat::native_window(main_window_handle));
+  SDL_SetWindowSize(window, 800 * scale, 600 * scale);
+  paint_frame(lpddsback);
+  DDraw_Flip();  // the first present after a resize also paints the border
   for (auto _ : state) {
     DDraw_Flip();
     benchmark::ClobberMemory();
   }
+  SDL_SetWindowSize(window, 800, 600);
 }
-BENCHMARK(BM_WindowedPresent);
+BENCHMARK(BM_Present)->Arg(1)->Arg(2)->Arg(3);
+
+// The same frame through SDL's renderer: upload into a streaming 5.6.5
+// texture, drawn enlarged with nearest scaling into a window of the same size.
+void BM_SdlPresent(benchmark::State& state) {
+  screen();
+  const int scale = static_cast<int>(state.range(0));
+  SDL_Window* window = SDL_CreateWindow("sdl", 0, 0, 800 * scale, 600 * scale, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+  if (!renderer || !texture) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  state.SetLabel(info.name);
+  paint_frame(lpddsback);
+  for (auto _ : state) {
+    SDL_UpdateTexture(texture, nullptr, lpddsback->memory, lpddsback->pitch);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    benchmark::ClobberMemory();
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_SdlPresent)->Arg(1)->Arg(2)->Arg(3);
 
 void BM_SdlConvert565To8888(benchmark::State& state) {
   std::vector<uint16_t> in(800 * 600, 0x1234);

@@ -104,6 +104,10 @@ int Load_Bitmap_Bytes(BITMAP_FILE_TAG* bitmap, const uint8_t* data, size_t size)
   const size_t stride = (size_t(width) * bits + 31) / 32 * 4;
   const size_t out_row = size_t(width) * (bits == 8 ? 1 : 2);
   const size_t available = pixel_offset < size ? size - pixel_offset : 0;
+  // A file cut short still loads with its missing rows black, but one that
+  // holds under half of the pixels it declares is refused: the buffer is sized
+  // by the declared picture, and a few bytes must not claim megabytes.
+  if (available < stride * size_t(height) / 2) return 0;
 
   std::free(bitmap->pixels);
   bitmap->pixels = static_cast<uint8_t*>(std::calloc(out_row * size_t(height), 1));

@@ -46,19 +46,30 @@ std::string picture_problem(const std::string& path, const sprite_entry& e) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return "not a bitmap file";
   if (bytes.size() < kHeaderBytes)
     return "truncated: " + std::to_string(bytes.size()) + " bytes, shorter than its headers";
+  // Read from the headers themselves: a file cut far short is refused by the
+  // loader, and the player should still be told it is cut short.
+  auto field = [&](size_t at) {
+    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+           uint32_t(bytes[at + 3]) << 24;
+  };
+  const int bits = bytes[28] | bytes[29] << 8;
+  const int32_t signed_height = int32_t(field(22));
+  const size_t width = int32_t(field(18)) > 0 ? field(18) : 0;
+  const size_t height =
+      signed_height < 0 ? 0 - size_t(int64_t(signed_height)) : size_t(signed_height);
+  if (width > 0 && height > 0 && (bits == 16 || bits == 24) && width < (1u << 16) &&
+      height < (1u << 16)) {
+    const size_t stride = (width * bits + 31) / 32 * 4;
+    const size_t pixels_at = std::max<size_t>(field(10), kHeaderBytes);
+    const size_t needed = pixels_at + stride * (height - 1) + width * (bits / 8);
+    if (bytes.size() < needed)
+      return "truncated: " + std::to_string(bytes.size()) + " bytes, needs " +
+             std::to_string(needed);
+  }
   if (!loaded) return "a kind of bitmap file the game cannot read";
   // Frames are copied two bytes a pixel: 8-bit pictures would come out wrong.
-  const int bits = bytes[28] | bytes[29] << 8;
   if (bits != 16 && bits != 24)
     return std::to_string(bits) + "-bit picture, needs 16 or 24 bits per pixel";
-
-  const BITMAP_INFO_HEADER& info = bitmap.info_header;  // height made positive
-  const size_t width = size_t(info.biWidth), height = size_t(info.biHeight);
-  const size_t stride = (width * bits + 31) / 32 * 4;
-  const size_t pixels_at = std::max<size_t>(bitmap.file_header.bfOffBits, kHeaderBytes);
-  const size_t needed = pixels_at + stride * (height - 1) + width * (bits / 8);
-  if (bytes.size() < needed)
-    return "truncated: " + std::to_string(bytes.size()) + " bytes, needs " + std::to_string(needed);
 
   const int across = int(width) / (e.width + 1), down = int(height) / (e.height + 1);
   const int need_across = e.frames < 4 ? e.frames : 4, need_down = (e.frames + 3) / 4;

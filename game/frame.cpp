@@ -10,6 +10,7 @@
 #include "game/movement.h"
 #include "game/orders.h"
 #include "game/panels.h"
+#include "game/pointer/pointer.h"
 #include "game/sprites.h"
 #include "game/units.h"
 #include "platform/input.h"
@@ -83,6 +84,7 @@ int Game_Main(void*, int) {
   if (plat::key_down(VK_ESCAPE)) plat::post_message(main_window_handle, WM_DESTROY, 0, 0);
   Start_Clock();
   DDraw_Fill_Surface(lpddsback, 0, nullptr);
+  Pointer_Frame();
   battle_over_keys();
   if (Heroes_Done()) Enemy_Phase();
   Player_Input();

@@ -181,6 +181,14 @@ void cursor_up() {
   if (curserindex_y > 1) --curserindex_y;
 }
 
+void menu_up() {
+  if (orderposition > 0) --orderposition;
+}
+
+void menu_down() {
+  if (orderposition < 3) ++orderposition;
+}
+
 }  // namespace
 
 void Player_Input() {
@@ -195,13 +203,13 @@ void Player_Input() {
   if (pressed(VK_UP)) {
     if (curserflag)
       cursor_up();
-    else if (orderposition > 0)
-      --orderposition;
+    else
+      menu_up();
   } else if (pressed(VK_DOWN)) {
     if (curserflag)
       cursor_down();
-    else if (orderposition < 3)
-      ++orderposition;
+    else
+      menu_down();
   }
 }
 
@@ -213,4 +221,11 @@ void Cursor_Step(int virtual_key) {
     case VK_UP: cursor_up(); break;
     default: break;
   }
+}
+
+void Menu_Step(int virtual_key) {
+  if (virtual_key == VK_UP)
+    menu_up();
+  else if (virtual_key == VK_DOWN)
+    menu_down();
 }

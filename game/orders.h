@@ -12,5 +12,10 @@ void Player_Input();
 // only the cursor and scroll globals. Any other key does nothing.
 void Cursor_Step(int virtual_key);
 
+// One step of the order menu's highlight as Up or Down (VK_UP, VK_DOWN)
+// takes it in menu mode; changes only orderposition. Any other key does
+// nothing.
+void Menu_Step(int virtual_key);
+
 // Terrain defense bonus, in percent, of the tile a defender stands on.
 float Terrain_Defense_Bonus(int column, int row);

@@ -30,18 +30,6 @@ void keyed_rect16_reference(uint8_t* dst, int32_t dst_pitch, const uint8_t* src,
                           reinterpret_cast<const uint16_t*>(src + y * src_pitch), width, key);
 }
 
-static inline uint32_t widen565(uint16_t p) {
-  uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-  r = (r << 3) | (r >> 2);
-  g = (g << 2) | (g >> 4);
-  b = (b << 3) | (b >> 2);
-  return (r << 16) | (g << 8) | b;
-}
-
-void rgb565_to_xrgb_reference(uint32_t* dst, const uint16_t* src, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) dst[i] = widen565(src[i]);
-}
-
 #ifdef THALRYN_X86
 namespace {
 
@@ -101,62 +89,37 @@ __attribute__((target("avx2"))) void fill_row16_avx2(uint16_t* dst, int32_t coun
   for (; i < count; ++i) dst[i] = value;
 }
 
-__attribute__((target("avx2"))) void rgb565_to_xrgb_avx2(uint32_t* dst, const uint16_t* src,
-                                                         int32_t count) {
-  const __m256i mask5 = _mm256_set1_epi16(31), mask6 = _mm256_set1_epi16(63);
-  int32_t i = 0;
-  for (; i + 16 <= count; i += 16) {
-    __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    __m256i r = _mm256_srli_epi16(p, 11);
-    __m256i g = _mm256_and_si256(_mm256_srli_epi16(p, 5), mask6);
-    __m256i b = _mm256_and_si256(p, mask5);
-    r = _mm256_or_si256(_mm256_slli_epi16(r, 3), _mm256_srli_epi16(r, 2));
-    g = _mm256_or_si256(_mm256_slli_epi16(g, 2), _mm256_srli_epi16(g, 4));
-    b = _mm256_or_si256(_mm256_slli_epi16(b, 3), _mm256_srli_epi16(b, 2));
-    __m256i gb = _mm256_or_si256(_mm256_slli_epi16(g, 8), b);
-    __m256i lo = _mm256_unpacklo_epi16(gb, r);  // pixels 0-3 and 8-11
-    __m256i hi = _mm256_unpackhi_epi16(gb, r);  // pixels 4-7 and 12-15
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
-                        _mm256_permute2x128_si256(lo, hi, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8),
-                        _mm256_permute2x128_si256(lo, hi, 0x31));
-  }
-  for (; i < count; ++i) dst[i] = widen565(src[i]);
-}
+}  // namespace
 
-bool has_avx2() {
+bool cpu_has_avx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
   return yes;
 }
 
-}  // namespace
-
 void keyed_row16(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
   // A row is a rectangle one pixel high.
-  if (has_avx2())
+  if (cpu_has_avx2())
     return keyed_rect16_avx2(reinterpret_cast<uint8_t*>(dst), 0,
                              reinterpret_cast<const uint8_t*>(src), 0, count, 1, key);
   keyed_row16_reference(dst, src, count, key);
 }
 void keyed_rect16(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
                   int32_t width, int32_t height, uint16_t key) {
-  if (has_avx2()) return keyed_rect16_avx2(dst, dst_pitch, src, src_pitch, width, height, key);
+  if (cpu_has_avx2()) return keyed_rect16_avx2(dst, dst_pitch, src, src_pitch, width, height, key);
   keyed_rect16_reference(dst, dst_pitch, src, src_pitch, width, height, key);
 }
 void keyed_row8(uint8_t* dst, const uint8_t* src, int32_t count, uint8_t key) {
-  if (has_avx2()) return keyed_row8_avx2(dst, src, count, key);
+  if (cpu_has_avx2()) return keyed_row8_avx2(dst, src, count, key);
   keyed_row8_reference(dst, src, count, key);
 }
 void fill_row16(uint16_t* dst, int32_t count, uint16_t value) {
-  if (has_avx2()) return fill_row16_avx2(dst, count, value);
+  if (cpu_has_avx2()) return fill_row16_avx2(dst, count, value);
   fill_row16_reference(dst, count, value);
-}
-void rgb565_to_xrgb(uint32_t* dst, const uint16_t* src, int32_t count) {
-  if (has_avx2()) return rgb565_to_xrgb_avx2(dst, src, count);
-  rgb565_to_xrgb_reference(dst, src, count);
 }
 
 #else
+
+bool cpu_has_avx2() { return false; }
 
 void keyed_rect16(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
                   int32_t width, int32_t height, uint16_t key) {
@@ -170,9 +133,6 @@ void keyed_row8(uint8_t* dst, const uint8_t* src, int32_t count, uint8_t key) {
 }
 void fill_row16(uint16_t* dst, int32_t count, uint16_t value) {
   fill_row16_reference(dst, count, value);
-}
-void rgb565_to_xrgb(uint32_t* dst, const uint16_t* src, int32_t count) {
-  rgb565_to_xrgb_reference(dst, src, count);
 }
 
 #endif

@@ -20,9 +20,7 @@ void keyed_row16(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key
 void keyed_row8(uint8_t* dst, const uint8_t* src, int32_t count, uint8_t key);
 void fill_row16(uint16_t* dst, int32_t count, uint16_t value);
 
-// 5.6.5 words to 32-bit 0x00RRGGBB, each channel widened by repeating its
-// top bits so white stays white.
-void rgb565_to_xrgb_reference(uint32_t* dst, const uint16_t* src, int32_t count);
-void rgb565_to_xrgb(uint32_t* dst, const uint16_t* src, int32_t count);
+// True when the processor runs AVX2, which the fast kernels use.
+bool cpu_has_avx2();
 
 }  // namespace plat

@@ -31,6 +31,10 @@ void display_wait_vblank(Display* display);
 // surface, and the call that puts a changed part of it into the window.
 void display_origin(const Display* display, int32_t* x, int32_t* y);
 void display_show(Display* display, const Rect& changed);
+// Copies `area` of the primary surface from a surface of its depth (its
+// pixel (sx, sy) to the area's top-left) and shows it, in one pass.
+void display_copy_and_show(Display* display, const Rect& area, const Surface* source, int32_t sx,
+                           int32_t sy);
 // The primary surface is being released: the display no longer shows it.
 void display_forget_primary(Display* display, const Surface* primary);
 

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "platform/gamepad.h"
+
 namespace plat {
 namespace {
 
@@ -57,8 +59,8 @@ bool known(int virtual_key) { return virtual_key >= 0 && virtual_key < kCodes; }
 
 bool key_down(int virtual_key) {
   watch_presses();
-  // The source pumps the events first, so a press that just arrived counts.
-  const bool held = current(virtual_key);
+  // The sources pump their events first, so a press that just arrived counts.
+  const bool held = current(virtual_key) || pad_key_down(virtual_key);
   if (!known(virtual_key)) return held;
   // A press event since the last read is a new press even when the key was
   // down then too: it must have been let go in between.
@@ -70,7 +72,7 @@ bool key_down(int virtual_key) {
 
 bool key_peek(int virtual_key) {
   watch_presses();
-  const bool held = current(virtual_key);
+  const bool held = current(virtual_key) || pad_key_down(virtual_key);
   return held || (known(virtual_key) && pressed_since_read[virtual_key]);
 }
 
@@ -79,6 +81,10 @@ uint32_t key_presses() { return presses; }
 void set_key_source(KeySource source) {
   current = source ? source : sdl_key_down;
   for (auto& pressed : pressed_since_read) pressed = false;
+}
+
+void note_key_press(int virtual_key) {
+  if (known(virtual_key)) pressed_since_read[virtual_key] = true;
 }
 
 }  // namespace plat

@@ -17,10 +17,11 @@ namespace plat {
 
 using KeySource = bool (*)(int virtual_key);
 
-// True while the key is held, and at the first read after a press however
-// short: a press since the key's last read counts once, then is taken. The
-// default source pumps the desktop's events and reads the live keyboard
-// state. Unknown codes are never down.
+// True while the key is held, on the keyboard or as a game controller's
+// control standing for it (gamepad.h), and at the first read after a press
+// however short: a press since the key's last read counts once, then is
+// taken. The default source pumps the desktop's events and reads the live
+// keyboard state. Unknown codes are never down.
 bool key_down(int virtual_key);
 // What key_down would answer now, leaving a press for key_down to take.
 bool key_peek(int virtual_key);
@@ -30,5 +31,9 @@ bool key_peek(int virtual_key);
 uint32_t key_presses();
 // Null restores the real keyboard; either way no press is pending after.
 void set_key_source(KeySource source);
+// A press of the key made on another device that stands for it (a click, a
+// controller's button): it counts at the key's next read as a key press
+// would. Unknown codes are ignored.
+void note_key_press(int virtual_key);
 
 }  // namespace plat

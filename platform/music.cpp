@@ -147,9 +147,6 @@ int32_t performance_init(MusicPerformance* perf, SoundDevice* device, void*) {
 int32_t performance_add_port(MusicPerformance* perf) {
   if (!perf) return MUSIC_E_FAIL;
   if (!soundfont_path()) return MUSIC_E_NO_SYNTH;
-  // The soundfont loads while the program starts up; the first load or play
-  // of a piece waits for it.
-  shared_synth_start();
   std::lock_guard<std::mutex> lock(perf->mutex);
   perf->port = true;
   return MUSIC_OK;

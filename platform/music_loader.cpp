@@ -44,6 +44,9 @@ int32_t loader_load_segment(MusicLoader* loader, const char* filename, MusicSegm
   if (filename[0] != '/' && !loader->directory.empty()) path = loader->directory + "/" + filename;
   auto sequence = std::make_shared<MidiSequence>();
   if (!read_midi_file(path.c_str(), sequence.get())) return MUSIC_E_NOT_FOUND;
+  // The soundfont (over 100 MB in memory) loads from the first piece on, while
+  // the caller gets on; a program that plays no MIDI never pays for it.
+  shared_synth_start();
   auto* segment = new MusicSegment;
   segment->sequence = std::move(sequence);
   segment->id = next_segment_id++;
@@ -59,8 +62,8 @@ int32_t segment_set_param(MusicSegment* segment, SegmentParam param, MusicPerfor
     case SegmentParam::StandardMidiFile:
     case SegmentParam::Unload: return MUSIC_OK;
     case SegmentParam::Download:
-      // The instruments live in the performance's soundfont, loaded when its
-      // port was added; a performance without one can't take them.
+      // The instruments live in the performance's soundfont, loading since
+      // the first piece was read; a performance without one can't take them.
       return perf && performance_has_synth(perf) ? MUSIC_OK : MUSIC_E_NO_SYNTH;
   }
   return MUSIC_E_FAIL;

@@ -216,10 +216,15 @@ bool blit(Surface* dst, const Rect* dst_rect, Surface* src, const Rect* src_rect
   keyed = keyed && src->has_color_key;
   const bool same_size =
       sr.right - sr.left == dr.right - dr.left && sr.bottom - sr.top == dr.bottom - dr.top;
+  // A plain copy onto the screen (the windowed flip) is shown as it is
+  // copied, so the pixels are read once.
+  const bool presented = dst->display && same_size && !keyed && dst != src;
   for_each_clipped(dst, dr, [&](const Rect& piece) {
     if (same_size) {
       int32_t sx = sr.left + piece.left - dr.left, sy = sr.top + piece.top - dr.top;
-      if (dst->bpp == 8)
+      if (presented)
+        display_copy_and_show(dst->display, piece, src, sx, sy);
+      else if (dst->bpp == 8)
         copy_rect<uint8_t>(dst, piece, src, sx, sy, keyed);
       else
         copy_rect<uint16_t>(dst, piece, src, sx, sy, keyed);
@@ -229,7 +234,7 @@ bool blit(Surface* dst, const Rect* dst_rect, Surface* src, const Rect* src_rect
       stretch_rect<uint16_t>(dst, piece, dr, src, sr, keyed);
     }
   });
-  shown(dst, dr);
+  if (!presented) shown(dst, dr);
   return true;
 }
 

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop.h"
+#include "platform/scaling.h"
 #include "platform/sdl_video.h"
 
 struct PlatformWindow {
   WindowProcFn proc = nullptr;
   SDL_Window* sdl = nullptr;
   bool alive = true;
+  int32_t picture_width = 0, picture_height = 0;  // the client area as the program sees it
+  SDL_Rect windowed{};                            // where the window was before it went full screen
 };
 
 namespace plat {
@@ -39,21 +43,29 @@ PlatformWindow* find_sdl_window(uint32_t sdl_id) {
   return nullptr;
 }
 
-// Turns the window manager's close requests into WM_CLOSE for our queue.
+PlatformWindow* first_alive() {
+  for (auto& w : state().windows)
+    if (w->alive) return w.get();
+  return nullptr;
+}
+
+// Turns the window manager's close requests into WM_CLOSE for our queue;
+// F11 takes the window to full screen and back.
 void pump_sdl_events() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_PumpEvents();
   SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN) > 0) {
+    if (event.key.keysym.scancode != SDL_SCANCODE_F11 || event.key.repeat) continue;
+    PlatformWindow* w = find_sdl_window(event.key.windowID);
+    toggle_full_screen(w ? w : first_alive());
+  }
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_WINDOWEVENT) > 0) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
       if (PlatformWindow* w = find_sdl_window(event.window.windowID))
         state().queue.push_back({w, WM_CLOSE, 0, 0});
     } else if (event.type == SDL_QUIT) {
-      for (auto& w : state().windows)
-        if (w->alive) {
-          state().queue.push_back({w.get(), WM_CLOSE, 0, 0});
-          break;
-        }
+      if (PlatformWindow* w = first_alive()) state().queue.push_back({w, WM_CLOSE, 0, 0});
     }
   }
   // Other events (keys, mouse) are read as state, never as messages; drop
@@ -88,7 +100,10 @@ HWND create_window(const char* class_name, const char* caption, int x, int y, in
     state().error = std::string("cannot open the video system: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_Window* sdl = SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_HIDDEN);
+  // On desktops that count in units of several pixels, the window gets all
+  // its pixels: the picture is enlarged by whole numbers, never smoothed.
+  SDL_Window* sdl =
+      SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!sdl) {
     state().error = std::string("cannot create the window: ") + SDL_GetError();
     return nullptr;
@@ -96,6 +111,8 @@ HWND create_window(const char* class_name, const char* caption, int x, int y, in
   auto window = std::make_unique<PlatformWindow>();
   window->proc = wc->proc;
   window->sdl = sdl;
+  window->picture_width = width;
+  window->picture_height = height;
   HWND handle = window.get();
   state().windows.push_back(std::move(window));
   handle->proc(handle, WM_CREATE, 0, 0);
@@ -106,8 +123,63 @@ void adjust_window_rect(WindowRect*) {}
 
 void move_window(HWND window, int x, int y, int width, int height) {
   if (!is_window(window)) return;
+  window->picture_width = width;
+  window->picture_height = height;
   SDL_SetWindowPosition(window->sdl, x, y);
   SDL_SetWindowSize(window->sdl, width, height);
+}
+
+void fit_to_desktop(HWND window) {
+  if (!is_window(window) || is_full_screen(window)) return;
+  const WindowFit fit =
+      fit_window(desktop_area(window), window->picture_width, window->picture_height);
+  SDL_SetWindowSize(window->sdl, fit.width, fit.height);
+  SDL_SetWindowPosition(window->sdl, fit.x, fit.y);
+}
+
+bool is_full_screen(HWND window) {
+  return is_window(window) && (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void toggle_full_screen(HWND window) {
+  if (!is_window(window)) return;
+  const uint32_t flags = SDL_GetWindowFlags(window->sdl);
+  // A display mode the program set itself is not ours to leave.
+  if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN) return;
+  // The desktop's window manager takes the window to full screen and puts
+  // it back where it was.
+  SDL_SetWindowFullscreen(window->sdl,
+                          flags & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void set_picture_size(HWND window, int width, int height) {
+  if (!is_window(window)) return;
+  window->picture_width = width;
+  window->picture_height = height;
+}
+
+void picture_size(HWND window, int32_t* width, int32_t* height) {
+  const bool alive = is_window(window);
+  *width = alive ? window->picture_width : 0;
+  *height = alive ? window->picture_height : 0;
+}
+
+bool picture_point(HWND window, int32_t x, int32_t y, int32_t* picture_x, int32_t* picture_y) {
+  if (!is_window(window)) return false;
+  int units_wide = 0, units_high = 0, pixels_wide = 0, pixels_high = 0;
+  SDL_GetWindowSize(window->sdl, &units_wide, &units_high);
+  SDL_GetWindowSizeInPixels(window->sdl, &pixels_wide, &pixels_high);
+  if (units_wide <= 0 || units_high <= 0 || window->picture_width <= 0) return false;
+  const PictureLayout at =
+      layout_picture(pixels_wide, pixels_high, window->picture_width, window->picture_height);
+  // Window units to pixels, then pixels to picture pixels; the floor keeps
+  // points left of or above the picture outside it.
+  const int64_t px = int64_t(x) * pixels_wide / units_wide - at.left;
+  const int64_t py = int64_t(y) * pixels_high / units_high - at.top;
+  if (px < 0 || py < 0) return false;
+  *picture_x = static_cast<int32_t>(px / at.scale);
+  *picture_y = static_cast<int32_t>(py / at.scale);
+  return *picture_x < window->picture_width && *picture_y < window->picture_height;
 }
 
 void show_window(HWND window) {
@@ -117,11 +189,9 @@ void show_window(HWND window) {
 WindowRect get_window_rect(HWND window) {
   WindowRect r{0, 0, 0, 0};
   if (!is_window(window)) return r;
-  int w = 0, h = 0;
   SDL_GetWindowPosition(window->sdl, &r.left, &r.top);
-  SDL_GetWindowSize(window->sdl, &w, &h);
-  r.right = r.left + w;
-  r.bottom = r.top + h;
+  r.right = r.left + window->picture_width;
+  r.bottom = r.top + window->picture_height;
   return r;
 }
 
@@ -189,6 +259,12 @@ void begin_paint(HWND) {}
 void end_paint(HWND) {}
 
 void* native_window(HWND window) { return is_window(window) ? window->sdl : nullptr; }
+
+HWND window_for_native(const void* native) {
+  for (auto& w : state().windows)
+    if (w->alive && native && w->sdl == native) return w.get();
+  return nullptr;
+}
 
 void reset_windows() {
   State& s = state();

@@ -45,8 +45,11 @@ const char* last_error();
 // no frame of their own (the desktop's window manager draws it outside), so
 // client and outer rectangles coincide.
 void adjust_window_rect(WindowRect* rect);
+// Puts the window at (x, y) with a picture of width x height, shown unscaled.
 void move_window(HWND window, int x, int y, int width, int height);
 void show_window(HWND window);
+// Where the window stands on the desktop and the size of its picture, which
+// is its client area as the program sees it, whatever the window's scale.
 WindowRect get_window_rect(HWND window);
 bool is_window(HWND window);
 // Destroys the window: WM_DESTROY reaches its procedure, then it is gone.
@@ -64,12 +67,36 @@ LRESULT def_window_proc(HWND window, uint32_t id, WPARAM wparam, LPARAM lparam);
 void begin_paint(HWND window);
 void end_paint(HWND window);
 
-// For the display layer: the SDL window behind a handle (opaque here).
+// For the display layer: the SDL window behind a handle (opaque here), and
+// the handle of an SDL window (null when it is none of ours).
 void* native_window(HWND window);
+HWND window_for_native(const void* native);
 
 // Drops every window, class and queued message (tests start afresh).
 void reset_windows();
 
+}  // namespace plat
+
+namespace plat {
+// Scaling. The picture keeps its size (800 x 600 for the game); the window
+// shows it enlarged by the largest whole number that fits, centred, with
+// black around it, and pointer positions are mapped back to it.
+
+// Sizes the window to the largest whole scale of its picture that fits the
+// desktop's usable area (desktop.h) and centres it there.
+void fit_to_desktop(HWND window);
+// Full screen on the desktop's own mode and back to where the window was
+// (F11 reaches it through peek_message). A display mode that the program
+// set itself is left alone.
+void toggle_full_screen(HWND window);
+bool is_full_screen(HWND window);
+// The picture's size, when a display mode sets it; the window keeps its size.
+void set_picture_size(HWND window, int width, int height);
+// 0 x 0 for a window that is gone.
+void picture_size(HWND window, int32_t* width, int32_t* height);
+// The picture pixel under a point given in the window's own coordinates;
+// false when the point lies outside the picture (on its border, say).
+bool picture_point(HWND window, int32_t x, int32_t y, int32_t* picture_x, int32_t* picture_y);
 }  // namespace plat
 
 namespace plat {

@@ -57,6 +57,9 @@ int WinMain(HINSTANCE hinstance, HINSTANCE, char*, int) {
   window_client_x0 = -rect.left;
   window_client_y0 = -rect.top;
   plat::move_window(hwnd, 0, 0, rect.right - rect.left, rect.bottom - rect.top);
+  // The picture stays 800 by 600; the window shows it as large as the
+  // desktop has room for.
+  plat::fit_to_desktop(hwnd);
   plat::show_window(hwnd);
 
   Game_Init(nullptr, 0);

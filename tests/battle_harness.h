@@ -1,6 +1,6 @@
 // Drives real frames of the game headless: the display, sprites and sounds
-// loaded once per test program, a virtual clock, a fixed calendar time and
-// scripted keys.
+// loaded once per test program, a virtual clock, a fixed calendar time,
+// scripted keys and mouse, and no game controller.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,10 +15,13 @@
 #include "game/feedback/feedback.h"
 #include "game/frame.h"
 #include "game/movement.h"
+#include "game/pointer/pointer.h"
 #include "game/units.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/gamepad.h"
 #include "platform/input.h"
+#include "platform/pointer.h"
 #include "platform/window.h"
 #include "shell/winmain.h"
 #include "sound/dsound.h"
@@ -46,6 +49,38 @@ inline void release_all() {
   for (int& n : polls_left) n = 0;
 }
 
+// ---- mouse: where the pointer stands, in picture pixels, and the clicks
+// waiting to be taken, oldest first.
+struct Point {
+  int32_t x, y;
+};
+inline bool pointer_over = false;
+inline Point pointer_at{};
+inline std::vector<Point> pending_clicks;
+inline bool fake_pointer(int32_t* x, int32_t* y) {
+  if (!pointer_over) return false;
+  *x = pointer_at.x;
+  *y = pointer_at.y;
+  return true;
+}
+inline bool fake_click(int32_t* x, int32_t* y) {
+  if (pending_clicks.empty()) return false;
+  *x = pending_clicks.front().x;
+  *y = pending_clicks.front().y;
+  pending_clicks.erase(pending_clicks.begin());
+  return true;
+}
+inline void point_at(int32_t x, int32_t y) {
+  pointer_over = true;
+  pointer_at = {x, y};
+}
+// A click where the pointer stands, as the desktop delivers it.
+inline void click_at(int32_t x, int32_t y) {
+  point_at(x, y);
+  pending_clicks.push_back({x, y});
+}
+inline bool no_controller(int) { return false; }
+
 // ---- the window's message queue.
 // True when the frames since the last call posted WM_DESTROY to the window.
 inline bool destroy_posted() {
@@ -63,6 +98,9 @@ inline void start_program() {
   static const plat::ClockSource clock{fake_ticks, fake_sleep, fake_calendar};
   plat::set_clock_source(&clock);
   plat::set_key_source(fake_key);
+  static const plat::PointerSource pointer{fake_pointer, fake_click};
+  plat::set_pointer_source(&pointer);
+  plat::set_pad_source(no_controller);
   plat::set_audio_output_enabled(false);  // the mix moves only when a test renders it
   plat::WindowClass wc;
   wc.name = "WINCLASS1";
@@ -94,6 +132,9 @@ inline void new_battle() {
   Reset_Game_State();
   Feedback_Reset();
   Feedback_Set_Enabled(layer_at_start);
+  Pointer_Reset();
+  pointer_over = false;
+  pending_clicks.clear();
   release_all();
   on_key_poll = nullptr;
   key_log = nullptr;

@@ -9,6 +9,7 @@
 #include "game/panels.h"
 #include "game/random.h"
 #include "game/sprites.h"
+#include "support/virtual_pad.h"
 
 using namespace harness;
 
@@ -201,6 +202,42 @@ TEST_F(BattleTest, ALostBattleIsTheSameWithTheLayerOnAndOff) {
       },
       false);
   EXPECT_TRUE(defeatflag);
+}
+
+// ---- The mouse and the game controller are more ways to press keys, nothing
+// else: a battle keyed in goes through the same states and random draws
+// with a pointer resting over the battlefield and an idle controller
+// plugged in as without either.
+
+TEST_F(BattleTest, AnIdleMouseAndControllerChangeNothing) {
+  auto arrange = [] {
+    for (game_unit* h : {&Zuroruinfo, &Sabrainfo, &Baldurinfo}) {
+      h->attack = 400;
+      h->hit_points = h->max_hit_points = 5000;
+    }
+  };
+  Played without, with;
+  std::vector<Frame_Keys> script;
+  start_watched_battle(&without, true);
+  arrange();
+  key_log = &script;
+  ASSERT_TRUE(play_battle(true));
+  keys("...");
+  stop_watching();
+
+  start_watched_battle(&with, true);
+  arrange();
+  point_at(300, 200);
+  Virtual_Pad pad;
+  ASSERT_TRUE(pad.attach()) << SDL_GetError();
+  plat::set_pad_source(nullptr);
+  for (const Frame_Keys& k : script) replay(k);
+  stop_watching();
+  pad.unplug();
+  plat::set_pad_source(no_controller);
+
+  EXPECT_TRUE(victoryflag);
+  expect_same_battle(without, with);
 }
 
 }  // namespace

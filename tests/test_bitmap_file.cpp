@@ -148,6 +148,8 @@ TEST_F(BitmapFile, RefusedFilesLeaveThePixelsAndCloseTheFile) {
       {"negative width", layout([](testbmp::Layout& s) { s.width = -4; })},
       {"zero height", layout([](testbmp::Layout& s) { s.height = 0; })},
       {"enormous", layout([](testbmp::Layout& s) { s.width = s.height = 100000; })},
+      {"holds under half its pixels",
+       layout([](testbmp::Layout& s) { s.width = s.height = 4000; })},
       {"core header", layout([](testbmp::Layout& s) { s.info_size = 12; })},
       {"header past the end", long_header},
       {"shorter than the headers", truncated},

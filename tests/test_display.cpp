@@ -7,6 +7,7 @@
 #include "engine/ddraw.h"
 #include "platform/blit_kernels.h"
 #include "platform/display.h"
+#include "platform/present_kernels.h"
 #include "shell/winmain.h"
 #include "support/fake_time.h"
 
@@ -250,10 +251,6 @@ TEST(BlitKernels, FastKernelsMatchTheReference) {
     plat::keyed_row8(a8.data(), src8.data(), count, 9);
     plat::keyed_row8_reference(b8.data(), src8.data(), count, 9);
     EXPECT_EQ(a8, b8) << count;
-    std::vector<uint32_t> wide(count), wide_ref(count);
-    plat::rgb565_to_xrgb(wide.data(), src.data(), count);
-    plat::rgb565_to_xrgb_reference(wide_ref.data(), src.data(), count);
-    EXPECT_EQ(wide, wide_ref) << count;
     plat::fill_row16(a.data(), count, 0x1357);
     EXPECT_EQ(std::count(a.begin(), a.end(), 0x1357), count);
   }
@@ -270,10 +267,37 @@ TEST(BlitKernels, FastKernelsMatchTheReference) {
     plat::keyed_rect16_reference(b.data() + 2, pitch, src.data(), pitch, width, h, 0);
     EXPECT_EQ(a, b) << width;
   }
-  uint32_t white;
-  uint16_t w = 0xFFFF;
-  plat::rgb565_to_xrgb_reference(&white, &w, 1);
-  EXPECT_EQ(white, 0xFFFFFFu);
+}
+
+TEST(PresentKernel, FastKernelMatchesTheReference) {
+  EXPECT_EQ(plat::xrgb_from_565(0xFFFF), 0xFFFFFFu) << "white stays white";
+  EXPECT_EQ(plat::xrgb_from_565(0xF800), 0xFF0000u);
+  std::mt19937 rng(11);
+  // Widths with and without a partial block; destinations on and off a
+  // 32-byte boundary (the fast kernel streams only to aligned rows).
+  for (int scale : {1, 2, 3, 4, 7}) {
+    for (int width : {1, 15, 16, 33, 800}) {
+      for (int offset : {0, 4}) {
+        const int height = 3, src_pitch = 1664, copy_pitch = 1664;
+        const int dst_pitch = (width * scale * 4 + 63) / 64 * 64 + 64;
+        std::vector<uint8_t> src(src_pitch * height);
+        for (auto& b : src) b = static_cast<uint8_t>(rng());
+        alignas(32) static uint8_t fast[64 * 1024 * 8], slow[64 * 1024 * 8];
+        const size_t used = size_t(dst_pitch) * height * scale + 64;
+        ASSERT_LE(used, sizeof fast);
+        std::memset(fast, 0xAB, used);
+        std::memset(slow, 0xAB, used);
+        std::vector<uint8_t> copy_fast(copy_pitch * height, 0xCD), copy_slow = copy_fast;
+        plat::present565(fast + offset, dst_pitch, src.data(), src_pitch, copy_fast.data(),
+                         copy_pitch, width, height, scale);
+        plat::present565_reference(slow + offset, dst_pitch, src.data(), src_pitch,
+                                   copy_slow.data(), copy_pitch, width, height, scale);
+        ASSERT_EQ(0, std::memcmp(fast, slow, used))
+            << "scale " << scale << ", width " << width << ", offset " << offset;
+        ASSERT_EQ(copy_fast, copy_slow) << "scale " << scale << ", width " << width;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/feedback/poses.h"
 #include "game/feedback/watch.h"
 #include "game/frame.h"
+#include "game/pointer/pointer.h"
 #include "game/sprites.h"
 
 using namespace feedback;
@@ -28,17 +29,20 @@ bool have_seen = false;
 Game_Seen seen;  // the game at the end of the layer's last step
 
 // A hero's Attack was carried out when the order's target mode ended and the
-// attacker came to have acted. Its target stood where the cursor was: the
-// Enter that ends the mode is read before any arrow of the same frame.
+// attacker came to have acted. Its target stood where the cursor was when
+// the Enter was read: before any arrow of the same frame, but after the
+// mouse put the cursor on the tile it clicked.
 void notice_player_blow(const Game_Seen& before, const Game_Seen& now, uint32_t time) {
   const int attacker = before.attacker;
   if (!before.aiming || now.aiming || attacker < 1 || attacker > 3) return;
   if (before.units[attacker].unit.has_acted || !now.units[attacker].unit.has_acted) return;
-  const int target = Slot_Seen_At(before, before.cursor_column, before.cursor_row);
+  int column = before.cursor_column, row = before.cursor_row;
+  Pointer_Placed_Cursor(&column, &row);
+  const int target = Slot_Seen_At(before, column, row);
   if (!target) return;
   const int loss = before.units[target].unit.hit_points - now.units[target].unit.hit_points;
   // The game plays the battle sound for this blow itself.
-  Show_Blow(target, before.cursor_column, before.cursor_row, loss, time, false);
+  Show_Blow(target, column, row, loss, time, false);
 }
 
 void notice_changes(const Game_Seen& before, const Game_Seen& now, uint32_t time) {

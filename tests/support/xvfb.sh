@@ -7,12 +7,13 @@ fail() {
   exit 1
 }
 
+# Starts a private Xvfb screen, 1280x800x24 unless another size is given.
 start_xvfb() {
   # Xvfb picks a free display itself and tells us its number, so tests
   # running side by side never share or kill each other's server.
-  local display_file
+  local display_file screen=${1:-1280x800x24}
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" > /dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" > /dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [[ -s "$display_file" ]] && break
