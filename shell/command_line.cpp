@@ -18,7 +18,12 @@ constexpr const char* kHelp =
     "  Space       put the map cursor on the next hero that has not acted\n"
     "  Tab         hide or show the battle aids\n"
     "  F1          show the help (any key closes it)\n"
+    "  F11         full screen and back\n"
     "  Escape      end the game\n"
+    "\n"
+    "The mouse moves the map cursor, scrolls at the view's edges and clicks as\n"
+    "Enter. On a game controller the D-pad or the left stick moves, A is Enter,\n"
+    "Back is Escape and Start shows the help.\n"
     "\n"
     "The pictures and sounds are read from the current directory, the\n"
     "executable's directory or the installed data directory, in that order.\n";

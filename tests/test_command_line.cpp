@@ -49,7 +49,7 @@ TEST(CommandLine, HelpNamesEveryKey) {
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(a.err, "");
   EXPECT_EQ(a.out.rfind("Usage: thalryn", 0), 0u) << a.out;
-  for (const char* key : {"Arrow keys", "Enter", "Space", "Tab", "F1", "Escape"})
+  for (const char* key : {"Arrow keys", "Enter", "Space", "Tab", "F1", "F11", "Escape"})
     EXPECT_NE(a.out.find("\n  " + std::string(key) + " "), std::string::npos) << key;
 }
 
