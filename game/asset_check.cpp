@@ -1,12 +1,11 @@
 #include "game/asset_check.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "engine/bitmap_file.h"
+#include "game/asset_paths.h"
 #include "game/game_sounds.h"
 #include "game/sprites.h"
 #include "platform/audio.h"
@@ -23,15 +22,6 @@ std::string joined(const std::vector<std::string>& dirs) {
   std::string out;
   for (const std::string& d : dirs) out += (out.empty() ? "" : ", ") + d;
   return out;
-}
-
-// Where the file is: the first of the directories that holds it, or "".
-std::string find(const char* file, const std::vector<std::string>& dirs) {
-  for (const std::string& d : dirs) {
-    const std::string path = d + "/" + file;
-    if (access(path.c_str(), F_OK) == 0) return path;
-  }
-  return "";
 }
 
 // "FILE: not found in DIRS" when there is no path, else "FILE in DIR: REASON".
@@ -115,15 +105,10 @@ std::string sound_problem(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> Asset_Directories() {
-  char cwd[4096];
-  return {getcwd(cwd, sizeof cwd) ? cwd : "."};
-}
-
 bool Check_Game_Assets(const std::vector<std::string>& dirs, std::FILE* out) {
   bool playable = true;
   for (const sprite_entry& e : sprite_table) {
-    const std::string path = find(e.file, dirs);
+    const std::string path = Find_Asset(e.file, dirs);
     const std::string problem = path.empty() ? "" : picture_problem(path, e);
     if (path.empty() || !problem.empty()) {
       std::fprintf(out, "thalryn: %s\n", problem_line(e.file, path, dirs, problem).c_str());
@@ -143,7 +128,7 @@ bool Check_Game_Assets(const std::vector<std::string>& dirs, std::FILE* out) {
   }
 
   for (const sound_entry& e : sound_table) {
-    const std::string path = find(e.file, dirs);
+    const std::string path = Find_Asset(e.file, dirs);
     const std::string problem = path.empty() ? "" : sound_problem(path);
     if (path.empty() || !problem.empty())
       std::fprintf(out, "thalryn: warning: %s; the game plays on without this sound\n",

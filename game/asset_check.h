@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-// The directories the game's files are looked for in, in order: today the
-// current directory alone.
-std::vector<std::string> Asset_Directories();
-
 // Checks the pictures, the font and the sounds, writing a line to `out` for
 // each problem. False when a picture or the font cannot be used; a sound
 // that cannot be read is only warned about, as the game plays on without it.

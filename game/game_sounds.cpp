@@ -1,5 +1,6 @@
 #include "game/game_sounds.h"
 
+#include "game/asset_paths.h"
 #include "sound/dmusic.h"
 #include "sound/dsound.h"
 
@@ -24,7 +25,8 @@ constexpr int kControlFlags = 224;
 void Game_Sounds_Init() {
   DSound_Init();
   DMusic_Init();
-  for (const sound_entry& e : sound_table) *e.id = DSound_Load_WAV(e.file, kControlFlags);
+  for (const sound_entry& e : sound_table)
+    *e.id = DSound_Load_WAV(Asset_Path(e.file).c_str(), kControlFlags);
 }
 
 void Game_Sounds_Shutdown() {

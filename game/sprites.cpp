@@ -2,6 +2,7 @@
 
 #include "engine/bitmap_file.h"
 #include "engine/ddraw.h"
+#include "game/asset_paths.h"
 
 BOB_TYP textures, curser;
 BOB_TYP zuroru, zuroru_ranger, zuroru_horsemen;
@@ -39,7 +40,7 @@ int Load_Game_Sprites() {
   for (const sprite_entry& e : sprite_table) {
     // A picture that fails to load leaves bitmap16bit empty; the frames are
     // then refused and the sprite stays blank.
-    Load_Bitmap_File(&bitmap16bit, e.file);
+    Load_Bitmap_File(&bitmap16bit, Asset_Path(e.file).c_str());
     if (!Create_BOB(e.sprite, 0, 0, e.width, e.height, e.frames, kSpriteAttr, DDSCAPS_SYSTEMMEMORY,
                     0, 16))
       return 0;

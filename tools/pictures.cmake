@@ -21,3 +21,4 @@ add_custom_command(OUTPUT ${picture_outputs}
   COMMENT "Drawing the game's pictures")
 add_custom_target(pictures DEPENDS ${picture_outputs})
 add_dependencies(game_data pictures)
+install(FILES ${picture_outputs} DESTINATION ${THALRYN_INSTALL_DATADIR})

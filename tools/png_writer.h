@@ -1,6 +1,7 @@
 // A small PNG writer for the programs and tests that save what they drew:
-// 8-bit RGB rows, top row first, in uncompressed deflate blocks.
+// 8-bit RGB or RGBA rows, top row first, in uncompressed deflate blocks.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -29,14 +30,15 @@ inline void chunk(std::vector<uint8_t>& out, const char* type, const std::vector
   put32(out, crc32(typed.data(), typed.size()));
 }
 
-// rgb holds width * height * 3 bytes, top row first.
-inline bool write_rgb(const std::string& path, int width, int height,
-                      const std::vector<uint8_t>& rgb) {
+// pixels holds width * height * channels bytes, top row first; 3 channels
+// are RGB, 4 are RGBA with straight (not premultiplied) alpha.
+inline bool write_png(const std::string& path, int width, int height, int channels,
+                      const std::vector<uint8_t>& pixels) {
+  const size_t row = size_t(width) * channels;
   std::vector<uint8_t> raw;
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);  // no filter
-    raw.insert(raw.end(), rgb.begin() + size_t(y) * width * 3,
-               rgb.begin() + size_t(y + 1) * width * 3);
+    raw.insert(raw.end(), pixels.begin() + y * row, pixels.begin() + (y + 1) * row);
   }
   std::vector<uint8_t> z = {0x78, 0x01};
   for (size_t at = 0; at < raw.size() || at == 0;) {
@@ -61,7 +63,8 @@ inline bool write_rgb(const std::string& path, int width, int height,
   std::vector<uint8_t> header;
   put32(header, uint32_t(width));
   put32(header, uint32_t(height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});
+  const uint8_t colour_type = channels == 4 ? 6 : 2;
+  header.insert(header.end(), {8, colour_type, 0, 0, 0});
   chunk(out, "IHDR", header);
   chunk(out, "IDAT", z);
   chunk(out, "IEND", {});
@@ -69,6 +72,12 @@ inline bool write_rgb(const std::string& path, int width, int height,
   if (!f) return false;
   const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
   return std::fclose(f) == 0 && ok;
+}
+
+// rgb holds width * height * 3 bytes, top row first.
+inline bool write_rgb(const std::string& path, int width, int height,
+                      const std::vector<uint8_t>& rgb) {
+  return write_png(path, width, height, 3, rgb);
 }
 
 }  // namespace testpng

@@ -25,3 +25,7 @@ add_custom_command(
   COMMENT "Composing and rendering the game's sounds")
 add_custom_target(sound_files DEPENDS ${THALRYN_SOUND_FILES})
 add_dependencies(game_data sound_files)
+# The MIDI file is the tests' own; the game loads none.
+set(game_sound_files ${THALRYN_SOUND_FILES})
+list(FILTER game_sound_files INCLUDE REGEX "\\.wav$")
+install(FILES ${game_sound_files} DESTINATION ${THALRYN_INSTALL_DATADIR})

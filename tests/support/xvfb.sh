@@ -55,3 +55,21 @@ tap() {
   xdotool key --delay 0 "$key"
   sleep 0.15
 }
+
+# Waits up to 15 s for the first visible window whose name matches to show
+# a lit battlefield (the picture's upper part, at any scale) and leaves the
+# screenshot in the file given; gives up at once when the process given has
+# ended.
+see_battlefield() {
+  local name=$1 shot=$2 pid=$3 id mean
+  for _ in $(seq 60); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | tail -n 1) || true
+    if [[ -n "$id" ]] && import -window "$id" "$shot" 2>/dev/null; then
+      mean=$(convert "$shot" -gravity NorthWest -crop 96%x74%+0+0 +repage -format '%[fx:mean]' info:)
+      awk -v m="$mean" 'BEGIN { exit !(m > 0.1) }' && return 0
+    fi
+    sleep 0.25
+  done
+  return 1
+}
