@@ -110,8 +110,9 @@ TEST_F(PointerTest, APointerRestingAtAnEdgeScrollsTheViewAtAPaceToWhereTheArrows
     EXPECT_EQ(e.scrolls, static_cast<int>(scrolls.size()));
     for (size_t i = 1; i < scrolls.size(); ++i)
       EXPECT_GE(scrolls[i] - scrolls[i - 1], 150u) << "scroll " << i << " came too soon";
-    if (scrolls.size() > 1)
+    if (scrolls.size() > 1) {
       EXPECT_LE(scrolls.back() - scrolls.front(), 200u * (scrolls.size() - 1)) << "too slow";
+    }
     EXPECT_EQ(e.end, cursor());
   }
 }
