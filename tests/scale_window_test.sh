@@ -106,12 +106,5 @@ sleep 0.3
 import -window "$id" "$shots/scale_click_defend.png"
 [[ $(red_in "$shots/scale_click_defend.png" "$menu") -eq 0 ]] || fail "a click on Defend left the menu open"
 
-press "$id" Escape
-for _ in $(seq 50); do
-  kill -0 $game 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $game 2>/dev/null; then fail "the game did not end within 5 s of Escape"; fi
-wait $game && status=0 || status=$?
-[[ $status -eq 0 ]] || fail "the game exited with status $status"
+escape_ends_game "$id" "$game"
 echo "scale window test passed"

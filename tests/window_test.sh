@@ -54,12 +54,5 @@ import -window "$id" screenshots/window_taps.png
 panel=$(convert screenshots/window_taps.png -crop 230x100+20+470 -format '%[fx:maxima]' info:)
 awk -v m="$panel" 'BEGIN { exit !(m > 0.9) }' || fail "two quick taps did not put the cursor on Sabra"
 
-press "$id" Escape
-for _ in $(seq 50); do
-  kill -0 $game 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $game 2>/dev/null; then fail "the game did not end within 5 s of Escape"; fi
-wait $game && status=0 || status=$?
-[[ $status -eq 0 ]] || fail "the game exited with status $status"
+escape_ends_game "$id" "$game"
 echo "window test passed"

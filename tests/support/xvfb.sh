@@ -56,6 +56,20 @@ tap() {
   sleep 0.15
 }
 
+# Presses Escape in the window and fails unless the game's process ends
+# within 5 s with status 0.
+escape_ends_game() {
+  local id=$1 pid=$2 status
+  press "$id" Escape
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then fail "the game did not end within 5 s of Escape"; fi
+  wait "$pid" && status=0 || status=$?
+  [[ $status -eq 0 ]] || fail "the game exited with status $status"
+}
+
 # Waits up to 15 s for the first visible window whose name matches to show
 # a lit battlefield (the picture's upper part, at any scale) and leaves the
 # screenshot in the file given; gives up at once when the process given has
