@@ -53,38 +53,34 @@ __attribute__((target("avx2"))) inline void widen16(__m256i p, __m256i* first, _
   *second = _mm256_permute2x128_si256(lo, hi, 0x31);
 }
 
-// The window's pixels go straight to memory: at 2x and more they are far
-// more than the caches hold, nothing here reads them back, and so they do
-// not push the game's pictures out of the caches.
-struct Streamed {
-  __attribute__((target("avx2"))) static void put(uint32_t* at, __m256i v) {
-    _mm256_stream_si256(reinterpret_cast<__m256i*>(at), v);
-  }
-};
-struct Cached {
-  __attribute__((target("avx2"))) static void put(uint32_t* at, __m256i v) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), v);
-  }
-};
+// Plain stores, not streaming ones: the display server reads the window's
+// pixels right after, and on a machine with a large cache it finds them
+// there (streaming stores made 2x 1.7 times slower here).
+__attribute__((target("avx2"))) inline void put(uint32_t* at, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), v);
+}
 
 // Eight pixels enlarged: output vector j holds pixels (8j + k) / scale, and
 // each goes to all `scale` rows of the block.
-template <typename Store>
 __attribute__((target("avx2"))) inline void put_eight(uint32_t* row, int32_t row_words,
                                                       __m256i pixels, const __m256i* spread,
                                                       int32_t scale) {
-  if (scale == 1) return Store::put(row, pixels);
+  if (scale == 1) return put(row, pixels);
   for (int32_t j = 0; j < scale; ++j) {
     const __m256i v = _mm256_permutevar8x32_epi32(pixels, spread[j]);
-    for (int32_t r = 0; r < scale; ++r) Store::put(row + r * row_words + 8 * j, v);
+    for (int32_t r = 0; r < scale; ++r) put(row + r * row_words + 8 * j, v);
   }
 }
 
-template <typename Store>
+// `Fixed` is the scale when known at compile time (0: take `any_scale`), so
+// the common scales keep their pointers and spreads in registers.
+template <int32_t Fixed>
 __attribute__((target("avx2"))) void present565_avx2(uint8_t* dst, int32_t dst_pitch,
                                                      const uint8_t* src, int32_t src_pitch,
                                                      uint8_t* copy, int32_t copy_pitch,
-                                                     int32_t width, int32_t height, int32_t scale) {
+                                                     int32_t width, int32_t height,
+                                                     int32_t any_scale) {
+  const int32_t scale = Fixed ? Fixed : any_scale;
   __m256i spread[kMaxFastScale];
   for (int32_t j = 0; j < scale; ++j)
     spread[j] = _mm256_setr_epi32((8 * j) / scale, (8 * j + 1) / scale, (8 * j + 2) / scale,
@@ -101,8 +97,8 @@ __attribute__((target("avx2"))) void present565_avx2(uint8_t* dst, int32_t dst_p
       if (kept) _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept + x), p);
       __m256i first, second;
       widen16(p, &first, &second);
-      put_eight<Store>(out + x * scale, row_words, first, spread, scale);
-      put_eight<Store>(out + (x + 8) * scale, row_words, second, spread, scale);
+      put_eight(out + x * scale, row_words, first, spread, scale);
+      put_eight(out + (x + 8) * scale, row_words, second, spread, scale);
     }
     for (int32_t x = blocks; x < width; ++x) {
       if (kept) kept[x] = in[x];
@@ -111,7 +107,20 @@ __attribute__((target("avx2"))) void present565_avx2(uint8_t* dst, int32_t dst_p
         for (int32_t i = 0; i < scale; ++i) out[r * row_words + x * scale + i] = v;
     }
   }
-  _mm_sfence();
+}
+
+void present565_avx2_at(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
+                        uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height,
+                        int32_t scale) {
+  auto* run = &present565_avx2<0>;
+  switch (scale) {
+    case 1: run = &present565_avx2<1>; break;
+    case 2: run = &present565_avx2<2>; break;
+    case 3: run = &present565_avx2<3>; break;
+    case 4: run = &present565_avx2<4>; break;
+    default: break;
+  }
+  run(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height, scale);
 }
 
 }  // namespace
@@ -122,12 +131,7 @@ void present565(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src
   if (!cpu_has_avx2() || !fits)
     return present565_reference(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height,
                                 scale);
-  // Streaming stores need every row to start on a 32-byte boundary.
-  if (reinterpret_cast<uintptr_t>(dst) % 32 == 0 && dst_pitch % 32 == 0)
-    present565_avx2<Streamed>(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height,
-                              scale);
-  else
-    present565_avx2<Cached>(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height, scale);
+  present565_avx2_at(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height, scale);
 }
 
 #else

@@ -274,7 +274,7 @@ TEST(PresentKernel, FastKernelMatchesTheReference) {
   EXPECT_EQ(plat::xrgb_from_565(0xF800), 0xFF0000u);
   std::mt19937 rng(11);
   // Widths with and without a partial block; destinations on and off a
-  // 32-byte boundary (the fast kernel streams only to aligned rows).
+  // 32-byte boundary; the scales with a kernel of their own and one without.
   for (int scale : {1, 2, 3, 4, 7}) {
     for (int width : {1, 15, 16, 33, 800}) {
       for (int offset : {0, 4}) {
