@@ -6,7 +6,7 @@
 namespace plat {
 namespace {
 
-// The monotonic clock counts from system start, as the original counter did.
+// The monotonic clock counts from system start, so the ticks read as uptime.
 uint64_t real_nanos() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                    std::chrono::steady_clock::now().time_since_epoch())
