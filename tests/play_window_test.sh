@@ -156,5 +156,9 @@ check "terrain panel text present" "[ $terrain_text -gt 100 ]"
 press Escape
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 check "Escape ends the game" "! kill -0 $game_pid 2>/dev/null"
+if ! kill -0 "$game_pid" 2>/dev/null; then
+  wait "$game_pid" && game_status=0 || game_status=$?
+  check "the game exits with status 0" "[ $game_status -eq 0 ]"
+fi
 echo "screenshots: $shots/play_start.png $shots/play_cursor_on_zuroru.png $shots/play_menu_open.png"
 exit $status
