@@ -67,12 +67,9 @@ void draw_terrain_panel() {
 }
 
 void draw_order_menu() {
-  static const struct {
-    const char* label;
-    int y;
-  } entries[] = {{"Move", 460}, {"Attack", 485}, {"Defend", 510}, {"Quit", 560}};
+  static const char* const labels[] = {"Move", "Attack", "Defend", "Quit"};
   for (int i = 0; i < 4; ++i)
-    text(entries[i].label, 375, entries[i].y, orderposition == i ? kRed : kWhite);
+    text(labels[i], ORDER_MENU_X, ORDER_MENU_Y[i], orderposition == i ? kRed : kWhite);
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ int32_t loader_load_segment(MusicLoader* loader, const char* filename, MusicSegm
   if (filename[0] != '/' && !loader->directory.empty()) path = loader->directory + "/" + filename;
   auto sequence = std::make_shared<MidiSequence>();
   if (!read_midi_file(path.c_str(), sequence.get())) return MUSIC_E_NOT_FOUND;
-  // The soundfont (over 100 MB in memory) loads from the first piece on, while
-  // the caller gets on; a program that plays no MIDI never pays for it.
+  // The soundfont (over 100 MB in memory) loads from the first piece on, and
+  // the piece's download waits for it: a program that plays no MIDI never
+  // pays for it.
   shared_synth_start();
   auto* segment = new MusicSegment;
   segment->sequence = std::move(sequence);

@@ -16,7 +16,6 @@ struct PlatformWindow {
   SDL_Window* sdl = nullptr;
   bool alive = true;
   int32_t picture_width = 0, picture_height = 0;  // the client area as the program sees it
-  SDL_Rect windowed{};                            // where the window was before it went full screen
 };
 
 namespace plat {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/text.h"
+#include "game/battlefield.h"
 
 namespace look {
 
@@ -16,8 +17,8 @@ uint16_t pixel(COLORREF color);
 void unpack(uint16_t pixel, int* r, int* g, int* b);
 
 // The battlefield: everything above the panels.
-constexpr int kMapBottom = 448;
-constexpr int kScreenWidth = 800;
+constexpr int kMapBottom = BATTLEFIELD_HEIGHT;
+constexpr int kScreenWidth = BATTLEFIELD_WIDTH;
 
 constexpr COLORREF kWhite = rgb(255, 255, 255);
 constexpr COLORREF kGold = rgb(250, 204, 92);

@@ -1,24 +1,22 @@
 #include "game/pointer/targets.h"
 
+#include "game/battlefield.h"
 #include "game/frame.h"
+#include "game/panels.h"
 #include "game/units.h"
 
 namespace {
 
-constexpr int kBattlefieldBottom = 448;  // the panels start here
-constexpr int kScreenWidth = 800;
-
-// Around the menu's labels (x 375, 12-pixel text), wide enough to hit
-// without aiming at the letters.
-constexpr int kMenuLeft = 370, kMenuRight = 438;
-constexpr struct {
-  int top, bottom;  // bottom exclusive
-} kEntries[] = {{455, 480}, {480, 505}, {505, 530}, {555, 580}};
+// Around the menu's labels (12-pixel text), wide enough to hit without
+// aiming at the letters: from just left of them to past the longest, and
+// from just above each label to the next one's band.
+constexpr int kMenuLeft = ORDER_MENU_X - 5, kMenuRight = ORDER_MENU_X + 63;
+constexpr int kAbove = 5, kBand = 25;
 
 }  // namespace
 
 bool Tile_At_Point(int x, int y, int* column, int* row) {
-  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kBattlefieldBottom) return false;
+  if (x < 0 || y < 0 || x >= BATTLEFIELD_WIDTH || y >= BATTLEFIELD_HEIGHT) return false;
   const int c = (x + world_x) / TILE_SIZE, r = (y + world_y) / TILE_SIZE;
   if (c >= MAP_COLUMNS || r >= MAP_ROWS) return false;
   *column = c;
@@ -29,6 +27,6 @@ bool Tile_At_Point(int x, int y, int* column, int* row) {
 int Menu_Entry_At_Point(int x, int y) {
   if (x < kMenuLeft || x >= kMenuRight) return -1;
   for (int i = 0; i < 4; ++i)
-    if (y >= kEntries[i].top && y < kEntries[i].bottom) return i;
+    if (y >= ORDER_MENU_Y[i] - kAbove && y < ORDER_MENU_Y[i] - kAbove + kBand) return i;
   return -1;
 }
