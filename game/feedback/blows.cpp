@@ -13,7 +13,7 @@ void Show_Blow(int slot, int column, int row, int loss, uint32_t at, bool in_pla
   Effect* number = New_Effect(EFFECT_NUMBER, slot, x, y, at, kNumberLength, in_playback);
   if (!number) return;
   char text[16];
-  // A blow can come out at nothing or even heal: say so plainly.
+  // A blow can come out at nothing: say so plainly.
   std::snprintf(text, sizeof text,
                 loss > 0   ? "-%d"
                 : loss < 0 ? "+%d"

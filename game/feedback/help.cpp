@@ -13,7 +13,7 @@ namespace feedback {
 namespace {
 
 constexpr int kWidth = 560;
-constexpr int kHeight = 392;
+constexpr int kHeight = 426;
 constexpr int kLeft = (look::kScreenWidth - kWidth) / 2;
 constexpr int kTop = (look::kMapBottom - kHeight) / 2;
 constexpr int kMargin = 24;
@@ -41,7 +41,9 @@ const Line kLines[] = {
     {"Space", "put the cursor on the next hero still to act", look::kWhite},
     {"Tab", "hide or show these battle aids", look::kWhite},
     {"F1", "open or close this help", look::kWhite},
+    {"F11", "full screen and back", look::kWhite},
     {"Escape", "leave the game", look::kWhite},
+    {"Mouse", "point to move the cursor; a click is Enter", look::kWhite},
     {nullptr, "", 0},
     {nullptr, "Bars under the units show their hit points; darker heroes", look::kMuted},
     {nullptr, "have acted this turn. Aim an attack to see what it can do.", look::kMuted},

@@ -1,5 +1,7 @@
 #include "game/feedback/underlay.h"
 
+#include "platform/blit_kernels.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define THALRYN_X86 1
@@ -45,8 +47,7 @@ __attribute__((target("avx2"))) void underlay16_avx2(uint8_t* dst, int dst_pitch
 
 void Underlay16(uint8_t* dst, int dst_pitch, const uint8_t* src, int src_pitch, int width,
                 int height) {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return underlay16_avx2(dst, dst_pitch, src, src_pitch, width, height);
+  if (plat::cpu_has_avx2()) return underlay16_avx2(dst, dst_pitch, src, src_pitch, width, height);
   Underlay16_Reference(dst, dst_pitch, src, src_pitch, width, height);
 }
 
