@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/input.h"
 
 namespace plat {
@@ -94,6 +95,9 @@ bool ensure_controllers() {
   if (!tried) {
     tried = true;
     for (StickSeen& s : sticks) s.id = -1;
+    // SDL would look at the controllers at every pump of events, and the
+    // program pumps at every key it reads: we look ourselves, less often.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return false;
@@ -124,9 +128,21 @@ void refresh_pads() {
   }
 }
 
+// Looking at the controllers costs system calls; a frame reads many keys
+// within one millisecond, and once a millisecond is soon enough.
+void update_controllers() {
+  static bool ever = false;
+  static uint32_t last = 0;
+  const uint32_t now = ticks();
+  if (ever && now == last) return;
+  ever = true;
+  last = now;
+  SDL_GameControllerUpdate();
+}
+
 bool real_pad_key_down(int virtual_key) {
   if (!ensure_controllers()) return false;
-  SDL_GameControllerUpdate();
+  update_controllers();
   if (devices_changed) {
     devices_changed = false;
     refresh_pads();
