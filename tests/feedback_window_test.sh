@@ -15,28 +15,18 @@ shots=screenshots
 mkdir -p "$shots"
 rm -f "$shots"/xvfb_feedback_*.png
 
-./thalryn > game.log 2>&1 &
-game=$!
-trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
-id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
+start_game
 command -v ffmpeg > /dev/null || fail "ffmpeg is not installed"
 
 shot() { import -window "$id" "$shots/$1"; }
-# Pixels of a region (WxH+X+Y) of a screenshot whose colour passes an awk
-# test on r, g and b.
-count() {
-  convert "$shots/$1" -crop "$2" +repage -depth 8 txt:- |
-    awk -v test="$3" '
-    function hex(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
-    NR > 1 && match($0, /#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/) {
-      h = toupper(substr($0, RSTART + 1, 6))
-      r = hex(substr(h, 1, 2)); g = hex(substr(h, 3, 2)); b = hex(substr(h, 5, 2))
-      if ((test == "gold" && r >= 230 && g >= 180 && g <= 225 && b >= 60 && b <= 120) ||
-          (test == "red" && r >= 230 && g >= 70 && g <= 115 && b >= 50 && b <= 100) ||
-          (test == "orange" && r >= 230 && g >= 130 && g <= 170 && b >= 40 && b <= 80) ||
-          (test == "lit" && r + g + b > 0)) n++
-    } END { print n + 0 }'
-}
+# Pixels of a region (WxH+X+Y) of a screenshot in one of the layer's colours.
+declare -A colour=(
+  [gold]="r >= 230 && g >= 180 && g <= 225 && b >= 60 && b <= 120"
+  [red]="r >= 230 && g >= 70 && g <= 115 && b >= 50 && b <= 100"
+  [orange]="r >= 230 && g >= 130 && g <= 170 && b >= 40 && b <= 80"
+  [lit]="r + g + b > 0"
+)
+count() { count_pixels "$shots/$1" "$2" "${colour[$3]}"; }
 status=0
 check() {
   if eval "$2"; then echo "ok: $1"; else echo "FAIL: $1"; status=1; fi

@@ -20,10 +20,7 @@ shots=screenshots
 mkdir -p "$shots"
 rm -f "$shots"/scale_*.png
 
-./thalryn > game.log 2>&1 &
-game=$!
-trap 'kill $game $wm 2>/dev/null || true; stop_xvfb' EXIT
-id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
+start_game "$wm"
 
 # Waits up to 3 s for the window's picture to have the size, and sets X and
 # Y to where it stands.
@@ -43,14 +40,7 @@ unsharp() {
 }
 mean_of() { convert "$1" -crop "$2" -format '%[fx:mean]' info:; }
 # Pixels of a region (WxH+X+Y) that are strongly red, as a highlighted label.
-red_in() {
-  convert "$1" -crop "$2" +repage -depth 8 txt:- |
-    awk 'function hex(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
-      NR > 1 && match($0, /#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/) {
-        h = toupper(substr($0, RSTART + 1, 6))
-        if (hex(substr(h, 1, 2)) > 200 && hex(substr(h, 3, 2)) < 80 && hex(substr(h, 5, 2)) < 80) n++
-      } END { print n + 0 }'
-}
+red_in() { count_pixels "$1" "$2" "r > 200 && g < 80 && b < 80"; }
 
 expect_size 1600x1200 "2x of 800x600"
 # Centred: the window manager's frame, at most a few pixels wide and a title

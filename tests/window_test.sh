@@ -10,10 +10,7 @@ source "$(dirname "$0")/support/xvfb.sh"
 start_xvfb
 export SDL_AUDIODRIVER=dummy
 
-./thalryn > game.log 2>&1 &
-game=$!
-trap 'kill $game 2>/dev/null || true; stop_xvfb' EXIT
-id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
+start_game
 mkdir -p screenshots
 # The first frames follow the game's start-up, which takes a while on a
 # loaded machine or under the sanitizers: wait up to 10 s for them.

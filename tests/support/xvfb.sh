@@ -56,6 +56,30 @@ tap() {
   sleep 0.15
 }
 
+# Starts the game of the current directory, its output in game.log, and
+# sets `game` to its process and `id` to its window; the game and the Xvfb
+# screen end with the script, as do any processes given.
+start_game() {
+  ./thalryn > game.log 2>&1 &
+  game=$!
+  # shellcheck disable=SC2064  # the processes are known now
+  trap "kill $game $* 2>/dev/null || true; stop_xvfb" EXIT
+  id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
+}
+
+# Prints how many pixels of a region (WxH+X+Y) of a picture pass an awk test
+# on their r, g and b (0 to 255), such as "r > 200 && g < 80".
+count_pixels() {
+  convert "$1" -crop "$2" +repage -depth 8 txt:- |
+    awk '
+    function hex(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
+    NR > 1 && match($0, /#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/) {
+      h = toupper(substr($0, RSTART + 1, 6))
+      r = hex(substr(h, 1, 2)); g = hex(substr(h, 3, 2)); b = hex(substr(h, 5, 2))
+      if ('"$3"') n++
+    } END { print n + 0 }'
+}
+
 # Presses Escape in the window and fails unless the game's process ends
 # within 5 s with status 0.
 escape_ends_game() {
