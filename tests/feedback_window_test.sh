@@ -18,7 +18,6 @@ rm -f "$shots"/xvfb_feedback_*.png
 start_game
 command -v ffmpeg > /dev/null || fail "ffmpeg is not installed"
 
-shot() { import -window "$id" "$shots/$1"; }
 # Pixels of a region (WxH+X+Y) of a screenshot in one of the layer's colours.
 declare -A colour=(
   [gold]="r >= 230 && g >= 180 && g <= 225 && b >= 60 && b <= 120"
@@ -31,31 +30,29 @@ status=0
 check() {
   if eval "$2"; then echo "ok: $1"; else echo "FAIL: $1"; status=1; fi
 }
+# As check, on a screenshot taken until the test passes or 30 s have gone.
+check_shot() {
+  if await_shot "$id" "$shots/$2" "$3"; then echo "ok: $1"; else echo "FAIL: $1"; status=1; fi
+}
 
-# The first frames follow the game's start-up.
-for _ in $(seq 50); do
-  sleep 0.1
-  shot xvfb_feedback_start.png
-  [[ $(count xvfb_feedback_start.png 200x100+300+300 lit) -gt 1000 ]] && break
-done
-sleep 0.3
-shot xvfb_feedback_start.png
+see_battlefield '^Thalryn$' "$shots/xvfb_feedback_start.png" "$game" || fail "no battlefield showed"
 strip_spot=60x15+280+575  # inside the unit panel, where no text reaches
-check "panels behind the texts" "[ \$(count xvfb_feedback_start.png $strip_spot lit) -eq 900 ]"
-check "the F1 hint in the first turn" "[ \$(count xvfb_feedback_start.png 70x18+724+574 gold) -gt 20 ]"
+check_shot "panels behind the texts" xvfb_feedback_start.png \
+  "[ \$(count xvfb_feedback_start.png $strip_spot lit) -eq 900 ]"
+check_shot "the F1 hint in the first turn" xvfb_feedback_start.png \
+  "[ \$(count xvfb_feedback_start.png 70x18+724+574 gold) -gt 20 ]"
 
 press "$id" F1
-sleep 0.2
-shot xvfb_feedback_help.png
-check "F1 shows the help" "[ \$(count xvfb_feedback_help.png 200x40+300+40 gold) -gt 200 ]"
+check_shot "F1 shows the help" xvfb_feedback_help.png \
+  "[ \$(count xvfb_feedback_help.png 200x40+300+40 gold) -gt 200 ]"
 press "$id" Left  # any key: on column 1 it moves nothing
-sleep 0.2
-shot xvfb_feedback_help_closed.png
-check "any key closes the help" "[ \$(count xvfb_feedback_help_closed.png 200x40+300+40 gold) -eq 0 ]"
+check_shot "any key closes the help" xvfb_feedback_help_closed.png \
+  "[ \$(count xvfb_feedback_help_closed.png 200x40+300+40 gold) -eq 0 ]"
 
 # Space to each hero, who defends: Enter, Down, Down, Enter. The frame after
 # the last Enter runs the enemy phase; its playback is filmed at ten pictures
-# a second from just before that Enter.
+# a second from just before that Enter until its closing banner has come and
+# gone, or for at most 60 s.
 eval "$(xdotool getwindowgeometry --shell "$id")"
 film=$(mktemp -d)
 for hero in Zuroru Sabra Baldur; do
@@ -65,32 +62,45 @@ for hero in Zuroru Sabra Baldur; do
   press "$id" Down
   if [[ $hero == Baldur ]]; then
     ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 10 -video_size "${WIDTH}x${HEIGHT}" \
-      -i "$DISPLAY+$X,$Y" -t 4.5 "$film/%03d.png" &
+      -i "$DISPLAY+$X,$Y" -t 60 "$film/%04d.png" &
     filming=$!
-    sleep 0.5
+    # The film has begun once its first picture is written.
+    for _ in $(seq 300); do [[ -e $film/0001.png ]] && break; sleep 0.1; done
   fi
   press "$id" Return
 done
-wait $filming || fail "could not film the window"
 # The opening banner has red edges, the closing one gold edges (y 197-198).
-first_enemy="" last_yours="" n=0
-for picture in "$film"/*.png; do
-  at=$((n * 100))
+# A picture is whole once the one after it is begun, or the film has ended.
+first_enemy="" last_yours="" n=1
+while :; do
+  picture=$(printf '%s/%04d.png' "$film" $n)
+  if [[ ! -e $(printf '%s/%04d.png' "$film" $((n + 1))) ]]; then
+    kill -0 $filming 2>/dev/null && { sleep 0.05; continue; }
+    [[ -e $picture ]] || break
+  fi
+  at=$(((n - 1) * 100))
   name=$(printf 'xvfb_feedback_playback_%04d.png' $at)
   cp "$picture" "$shots/$name"
-  if [[ $(count "$name" 300x2+250+197 red) -gt 200 && -z $first_enemy ]]; then first_enemy=$at; fi
-  if [[ $(count "$name" 300x2+250+197 gold) -gt 200 ]]; then last_yours=$at; fi
+  red=$(count "$name" 300x2+250+197 red)
+  gold=$(count "$name" 300x2+250+197 gold)
+  if [[ $red -gt 200 && -z $first_enemy ]]; then first_enemy=$at; fi
+  if [[ $gold -gt 200 ]]; then last_yours=$at; fi
   # Every third picture is kept to look at.
-  (( n % 3 == 0 )) || rm "$shots/$name"
+  ((n % 3 == 1)) || rm "$shots/$name"
   n=$((n + 1))
+  if [[ -n $last_yours && $gold -lt 50 && $red -lt 50 ]]; then
+    kill -INT $filming 2>/dev/null || true
+    break
+  fi
 done
+wait $filming || true
 rm -rf "$film"
 echo "playback: opening banner from ${first_enemy:-never} ms, closing banner until ${last_yours:-never} ms"
 check "the playback opens with the enemy phase banner" "[ -n \"$first_enemy\" ]"
 check "and closes with the player's banner" "[ -n \"$last_yours\" ]"
 check "over more than a second" "[ -n \"$first_enemy\" ] && [ -n \"$last_yours\" ] && [ \$(( ${last_yours:-0} - ${first_enemy:-0} )) -ge 1000 ]"
-shot xvfb_feedback_after_playback.png
-check "no banner once it is over" "[ \$(count xvfb_feedback_after_playback.png 300x2+250+197 red) -lt 50 ] && [ \$(count xvfb_feedback_after_playback.png 300x2+250+197 gold) -lt 50 ]"
+check_shot "no banner once it is over" xvfb_feedback_after_playback.png \
+  "[ \$(count xvfb_feedback_after_playback.png 300x2+250+197 red) -lt 50 ] && [ \$(count xvfb_feedback_after_playback.png 300x2+250+197 gold) -lt 50 ]"
 
 # Sabra steps down next to Zuroru; Zuroru aims his attack at her.
 press "$id" space  # from Baldur round to Zuroru
@@ -105,26 +115,19 @@ press "$id" Return
 press "$id" Down
 press "$id" Return  # Attack
 press "$id" Right   # on Sabra
-sleep 0.2
-shot xvfb_feedback_forecast.png
-check "a forecast in the terrain panel" "[ \$(count xvfb_feedback_forecast.png 270x20+446+542 gold) -gt 30 ]"
+check_shot "a forecast in the terrain panel" xvfb_feedback_forecast.png \
+  "[ \$(count xvfb_feedback_forecast.png 270x20+446+542 gold) -gt 30 ]"
 check "with a warning on a fellow hero" "[ \$(count xvfb_feedback_forecast.png 270x20+446+572 orange) -gt 30 ]"
 press "$id" Down
 press "$id" Return  # not next to him: the order ends without a blow
 
 press "$id" Tab
-sleep 0.2
-shot xvfb_feedback_off.png
-check "Tab gives back the game's own black strip" "[ \$(count xvfb_feedback_off.png $strip_spot lit) -eq 0 ]"
+check_shot "Tab gives back the game's own black strip" xvfb_feedback_off.png \
+  "[ \$(count xvfb_feedback_off.png $strip_spot lit) -eq 0 ]"
 press "$id" Tab
-sleep 0.2
-shot xvfb_feedback_on_again.png
-check "Tab brings the layer back" "[ \$(count xvfb_feedback_on_again.png $strip_spot lit) -eq 900 ]"
+check_shot "Tab brings the layer back" xvfb_feedback_on_again.png \
+  "[ \$(count xvfb_feedback_on_again.png $strip_spot lit) -eq 900 ]"
 
 press "$id" Escape
-for _ in $(seq 50); do
-  kill -0 $game 2>/dev/null || break
-  sleep 0.1
-done
-check "Escape ends the game" "! kill -0 $game 2>/dev/null"
+check "Escape ends the game" "await_exit $game"
 exit $status

@@ -3,81 +3,24 @@
 # what the player sees: terrain, the map cursor after moving it onto Zuroru,
 # the order menu opened with "Move" in red, and the unit panel. The
 # screenshots stay in <build>/screenshots for inspection.
-set -u
+set -euo pipefail
 build=$(cd "${1:-.}" && pwd)
+cd "$build"
+source "$(dirname "$0")/support/xvfb.sh"
 shots="$build/screenshots"
 mkdir -p "$shots"
 rm -f "$shots"/play_*.png
-
-fail() { echo "FAIL: $*"; exit 1; }
-for tool in Xvfb xdotool import convert compare; do
+for tool in xdotool import convert compare; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
-[ -x "$build/thalryn" ] || fail "no game in $build"
+[[ -x ./thalryn ]] || fail "no game in $build"
 
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and tells us its number.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$display_file")"
-rm -f "$display_file"
-
-(cd "$build" && SDL_AUDIODRIVER=dummy exec ./thalryn) &
-game_pid=$!
-# The window may be made again while the game starts: look it up afresh.
-find_window() {
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Thalryn$' 2>/dev/null | tail -n1)
-    [ -n "$window" ] && return 0
-    sleep 0.1
-  done
-  fail "the game's window did not appear"
-}
-find_window
-# The window shows before the game has loaded its files, which takes a while
-# on a loaded machine or under the sanitizers: wait up to 10 s for the first
-# frame (a lit battlefield).
-for _ in $(seq 40); do
-  find_window
-  import -window "$window" "$shots/.first.png" 2>/dev/null &&
-    lit=$(convert "$shots/.first.png" -crop 768x384+0+0 -format '%[fx:mean]' info:) &&
-    awk -v m="$lit" 'BEGIN { exit !(m > 0.1) }' && break
-  sleep 0.25
-done
-rm -f "$shots/.first.png"
-sleep 0.3
-xdotool windowfocus "$window" 2>/dev/null
-
-# A press longer than a frame, then a pause, as a player types.
-press() {
-  xdotool keydown "$1"
-  sleep 0.15
-  xdotool keyup "$1"
-  sleep 0.3
-}
-shot() {
-  sleep 0.3
-  find_window
-  import -window "$window" "$shots/$1" || fail "no screenshot $1"
-}
-
-shot play_start.png
-press Right
-press Down
-shot play_cursor_on_zuroru.png
-press Return
-shot play_menu_open.png
+start_xvfb
+export SDL_AUDIODRIVER=dummy
+start_game
+see_battlefield '^Thalryn$' "$shots/play_start.png" "$game" || fail "no battlefield showed"
+game_pid=$game
+xdotool windowfocus "$id" 2>/dev/null || true
 
 # Pixels of a region (WxH+X+Y) whose colour the awk test accepts ($r $g $b).
 count() {
@@ -103,10 +46,19 @@ same() {  # 0 when two regions are identical
   [ "$a" = "$b" ]
 }
 
+# A screenshot taken until what it should show is there (see await_shot).
+shot() { await_shot "$id" "$shots/$1" "$2" || fail "$1 never showed: $2"; }
+
 status=0
 check() {
   if eval "$2"; then echo "ok: $1"; else echo "FAIL: $1"; status=1; fi
 }
+
+press "$id" Right
+press "$id" Down
+shot play_cursor_on_zuroru.png "! same play_start.png play_cursor_on_zuroru.png 64x64+128+128"
+press "$id" Return
+shot play_menu_open.png "[ \$(count play_menu_open.png 60x16+375+460 red) -gt 20 ]"
 
 # Terrain fills the battlefield (x 0-767, y 0-447): lit and many-coloured.
 lit=$(count play_menu_open.png 768x448+0+0 lit)
@@ -153,9 +105,8 @@ check "unit panel shown for Zuroru ($panel_after white pixels)" \
 terrain_text=$(count play_menu_open.png 250x70+450+463 white)
 check "terrain panel text present" "[ $terrain_text -gt 100 ]"
 
-press Escape
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-check "Escape ends the game" "! kill -0 $game_pid 2>/dev/null"
+press "$id" Escape
+check "Escape ends the game" "await_exit $game_pid"
 if ! kill -0 "$game_pid" 2>/dev/null; then
   wait "$game_pid" && game_status=0 || game_status=$?
   check "the game exits with status 0" "[ $game_status -eq 0 ]"

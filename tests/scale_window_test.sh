@@ -14,7 +14,11 @@ command -v openbox > /dev/null || fail "openbox is not installed"
 # Full screen is the window manager's to give.
 openbox --sm-disable > /dev/null 2>&1 &
 wm=$!
-sleep 1
+# It is ready once it has said so on the root window.
+for _ in $(seq 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 export SDL_AUDIODRIVER=dummy
 shots=screenshots
 mkdir -p "$shots"
@@ -22,10 +26,10 @@ rm -f "$shots"/scale_*.png
 
 start_game "$wm"
 
-# Waits up to 3 s for the window's picture to have the size, and sets X and
+# Waits up to 30 s for the window's picture to have the size, and sets X and
 # Y to where it stands.
 expect_size() {
-  for _ in $(seq 30); do
+  for _ in $(seq 300); do
     eval "$(xdotool getwindowgeometry --shell "$id")"
     [[ "${WIDTH}x${HEIGHT}" == "$1" ]] && return 0
     sleep 0.1
@@ -47,14 +51,8 @@ expect_size 1600x1200 "2x of 800x600"
 # bar high, sits round the picture.
 (( X >= 480 && X <= 490 && Y >= 200 && Y <= 250 )) || fail "the window stands at $X,$Y, not centred"
 left=$X top=$Y
-# The first frames follow the game's start-up.
-for _ in $(seq 50); do
-  sleep 0.1
-  import -window "$id" "$shots/scale_2x.png"
-  lit=$(mean_of "$shots/scale_2x.png" 1536x768+0+0)
-  awk -v m="$lit" 'BEGIN { exit !(m > 0.1) }' && break
-done
-awk -v m="$lit" 'BEGIN { exit !(m > 0.1) }' || fail "the battlefield is dark (mean $lit)"
+see_battlefield '^Thalryn$' "$shots/scale_2x.png" "$game" || fail "no battlefield showed"
+lit=$(mean_of "$shots/scale_2x.png" 1536x768+0+0)
 size=$(identify -format '%wx%h' "$shots/scale_2x.png")
 [[ "$size" == "1600x1200" ]] || fail "the window's picture is $size"
 blurred=$(unsharp "$shots/scale_2x.png")
@@ -63,8 +61,10 @@ blurred=$(unsharp "$shots/scale_2x.png")
 press "$id" F11
 expect_size 2560x1600 "full screen"
 [[ "$X,$Y" == "0,0" ]] || fail "full screen starts at $X,$Y"
-sleep 0.3
-import -window root "$shots/scale_full.png"
+# The picture is in the middle once the window manager has drawn it there.
+await_shot root "$shots/scale_full.png" \
+  "awk -v m=\$(mean_of $shots/scale_full.png 1536x768+480+200) 'BEGIN { exit !(m > 0.1) }'" ||
+  fail "full screen shows no battlefield in the middle"
 border=$(convert "$shots/scale_full.png" -crop 480x1600+0+0 -format '%[fx:maxima]' info:)
 awk -v m="$border" 'BEGIN { exit !(m == 0) }' || fail "the border left of the picture is not black"
 border=$(convert "$shots/scale_full.png" -crop 2560x200+0+1400 -format '%[fx:maxima]' info:)
@@ -85,16 +85,14 @@ menu=130x230+740+910  # the labels at picture x 375, y 460 to 575
 xdotool mousemove $((left + 2 * 224)) $((top + 2 * 96))
 sleep 0.15
 xdotool click 1
-sleep 0.3
-import -window "$id" "$shots/scale_click_hero.png"
-[[ $(red_in "$shots/scale_click_hero.png" "$menu") -gt 20 ]] || fail "a click on Sabra did not open her menu"
+await_shot "$id" "$shots/scale_click_hero.png" "[[ \$(red_in $shots/scale_click_hero.png $menu) -gt 20 ]]" ||
+  fail "a click on Sabra did not open her menu"
 # A click on Defend (picture 390, 516) carries it out: the menu closes.
 xdotool mousemove $((left + 2 * 390)) $((top + 2 * 516))
 sleep 0.15
 xdotool click 1
-sleep 0.3
-import -window "$id" "$shots/scale_click_defend.png"
-[[ $(red_in "$shots/scale_click_defend.png" "$menu") -eq 0 ]] || fail "a click on Defend left the menu open"
+await_shot "$id" "$shots/scale_click_defend.png" "[[ \$(red_in $shots/scale_click_defend.png $menu) -eq 0 ]]" ||
+  fail "a click on Defend left the menu open"
 
 escape_ends_game "$id" "$game"
 echo "scale window test passed"

@@ -12,14 +12,8 @@ export SDL_AUDIODRIVER=dummy
 
 start_game
 mkdir -p screenshots
-# The first frames follow the game's start-up, which takes a while on a
-# loaded machine or under the sanitizers: wait up to 10 s for them.
-for _ in $(seq 100); do
-  sleep 0.1
-  import -window "$id" screenshots/window_start.png
-  battlefield=$(convert screenshots/window_start.png -crop 768x384+0+0 -format '%[fx:mean]' info:)
-  awk -v m="$battlefield" 'BEGIN { exit !(m > 0.1) }' && break
-done
+see_battlefield '^Thalryn$' screenshots/window_start.png "$game" || fail "no battlefield showed"
+battlefield=$(convert screenshots/window_start.png -crop 768x384+0+0 -format '%[fx:mean]' info:)
 size=$(identify -format '%wx%h' screenshots/window_start.png)
 [[ "$size" == "800x600" ]] || fail "window client area is $size, expected 800x600"
 
@@ -47,9 +41,11 @@ differing=$(compare -metric AE screenshots/window_last_row.png screenshots/windo
 # panel; one or three would leave it on an empty tile.
 tap "$id" Right
 tap "$id" Right
-import -window "$id" screenshots/window_taps.png
-panel=$(convert screenshots/window_taps.png -crop 230x100+20+470 -format '%[fx:maxima]' info:)
-awk -v m="$panel" 'BEGIN { exit !(m > 0.9) }' || fail "two quick taps did not put the cursor on Sabra"
+panel_lit() {
+  awk -v m="$(convert screenshots/window_taps.png -crop 230x100+20+470 -format '%[fx:maxima]' info:)" \
+    'BEGIN { exit !(m > 0.9) }'
+}
+await_shot "$id" screenshots/window_taps.png panel_lit || fail "two quick taps did not put the cursor on Sabra"
 
 escape_ends_game "$id" "$game"
 echo "window test passed"

@@ -63,11 +63,15 @@ play_installed() {
   game=$!
   see_battlefield '^Thalryn$' "$build/screenshots/$name.png" "$game" ||
     { kill "$game" 2>/dev/null; fail "no battlefield from $exe started in $dir: $(cat "$work/game.err")"; }
-  sleep 0.5
+  # The music has played once the file holds 1000 bytes that are not silence.
+  local heard=0
+  for _ in $(seq 300); do
+    [[ $(tr -d '\0' < "$work/sound.raw" 2>/dev/null | head -c 1000 | wc -c) -eq 1000 ]] && { heard=1; break; }
+    sleep 0.1
+  done
   kill "$game" 2>/dev/null
   wait "$game" 2>/dev/null
   grep -v '^CRITICAL: .*\(disk i/o audio driver\|Writing to file\)' "$work/game.err" > "$work/said"
   [[ ! -s "$work/said" ]] || fail "$exe said: $(cat "$work/said")"
-  [[ $(tr -d '\0' < "$work/sound.raw" | head -c 1000 | wc -c) -eq 1000 ]] ||
-    fail "$exe started in $dir played no music"
+  ((heard)) || fail "$exe started in $dir played no music"
 }

@@ -10,12 +10,14 @@ fail() {
 # Starts a private Xvfb screen, 1280x800x24 unless another size is given.
 start_xvfb() {
   # Xvfb picks a free display itself and tells us its number, so tests
-  # running side by side never share or kill each other's server.
+  # running side by side never share or kill each other's server. Without
+  # -noreset the server resets whenever its last client leaves (each xdotool
+  # poll is a client) and drops any client still connecting, the game too.
   local display_file screen=${1:-1280x800x24}
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" > /dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" > /dev/null 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     [[ -s "$display_file" ]] && break
     sleep 0.05
   done
@@ -27,10 +29,10 @@ start_xvfb() {
 stop_xvfb() { [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null || true; }
 
 # Prints the id of the first visible window whose name matches, waiting up
-# to 10 s for it.
+# to 60 s for it: a loaded machine or the sanitizers start the game slowly.
 find_window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
     [[ -n "$id" ]] && { echo "$id"; return 0; }
     sleep 0.1
@@ -80,27 +82,44 @@ count_pixels() {
     } END { print n + 0 }'
 }
 
+# Takes the window's picture into the file until the shell test given (a
+# string, evaluated) passes, for up to 30 s: a real window is checked for
+# what it should show, never after a fixed pause, so a loaded machine only
+# makes the test slower. Fails (status 1) when the picture never comes.
+await_shot() {
+  local id=$1 file=$2 test=$3 deadline=$((SECONDS + 30))
+  until import -window "$id" "$file" 2>/dev/null && eval "$test"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# Waits up to 30 s for the process to end; fails when it has not.
+await_exit() {
+  local pid=$1 deadline=$((SECONDS + 30))
+  while kill -0 "$pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
 # Presses Escape in the window and fails unless the game's process ends
-# within 5 s with status 0.
+# with status 0.
 escape_ends_game() {
   local id=$1 pid=$2 status
   press "$id" Escape
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then fail "the game did not end within 5 s of Escape"; fi
+  await_exit "$pid" || fail "the game did not end within 30 s of Escape"
   wait "$pid" && status=0 || status=$?
   [[ $status -eq 0 ]] || fail "the game exited with status $status"
 }
 
-# Waits up to 15 s for the first visible window whose name matches to show
+# Waits up to 60 s for the first visible window whose name matches to show
 # a lit battlefield (the picture's upper part, at any scale) and leaves the
 # screenshot in the file given; gives up at once when the process given has
 # ended.
 see_battlefield() {
   local name=$1 shot=$2 pid=$3 id mean
-  for _ in $(seq 60); do
+  for _ in $(seq 240); do
     kill -0 "$pid" 2>/dev/null || return 1
     id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | tail -n 1) || true
     if [[ -n "$id" ]] && import -window "$id" "$shot" 2>/dev/null; then
