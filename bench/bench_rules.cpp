@@ -10,7 +10,7 @@ namespace {
 // (7, 8) is the open ground where a lone unit reaches the most entries.
 void Place_Lone_Zuroru(int movement) {
   Setup();
-  for (int slot = 0; slot < UNIT_SLOTS; ++slot) unit_x[slot] = unit_y[slot] = -1;
+  for (int slot = 0; slot < kUnitSlots; ++slot) unit_x[slot] = unit_y[slot] = -1;
   unit_x[1] = 7;
   unit_y[1] = 8;
   Zuroruinfo.movement = movement;

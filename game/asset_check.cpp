@@ -35,7 +35,7 @@ std::string problem_line(const char* file, const std::string& path,
 std::string unreadable(int error) { return std::string("unreadable: ") + std::strerror(error); }
 
 // What is wrong with a picture for a sprite, or "" when nothing is.
-std::string picture_problem(const std::string& path, const sprite_entry& e) {
+std::string picture_problem(const std::string& path, const SpriteEntry& e) {
   std::vector<uint8_t> bytes;
   int error = 0;
   if (!plat::read_file_bytes(path.c_str(), MAX_BITMAP_FILE_BYTES, &bytes, &error))
@@ -107,7 +107,7 @@ std::string sound_problem(const std::string& path) {
 
 bool Check_Game_Assets(const std::vector<std::string>& dirs, std::FILE* out) {
   bool playable = true;
-  for (const sprite_entry& e : sprite_table) {
+  for (const SpriteEntry& e : sprite_table) {
     const std::string path = Find_Asset(e.file, dirs);
     const std::string problem = path.empty() ? "" : picture_problem(path, e);
     if (path.empty() || !problem.empty()) {
@@ -127,7 +127,7 @@ bool Check_Game_Assets(const std::vector<std::string>& dirs, std::FILE* out) {
     playable = false;
   }
 
-  for (const sound_entry& e : sound_table) {
+  for (const SoundEntry& e : sound_table) {
     const std::string path = Find_Asset(e.file, dirs);
     const std::string problem = path.empty() ? "" : sound_problem(path);
     if (path.empty() || !problem.empty())

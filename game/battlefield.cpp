@@ -16,7 +16,7 @@ BOB_TYP* Unit_Sprite(int slot) {
       {&baldur, &baldur_ranger, &baldur_horsemen},
   };
   if (slot == 4) return &enemyboss;
-  if (slot >= 5 && slot < UNIT_SLOTS) return &enemyminion;
+  if (slot >= 5 && slot < kUnitSlots) return &enemyminion;
   if (slot < 1 || slot > 3) return nullptr;
   int unit_class = Unit_In_Slot(slot)->unit_class;
   // Only classes 1 to 3 have pictures; anything else shows the plain one.
@@ -47,7 +47,7 @@ void draw_tile(int col, int row, int x, int y) {
     curser.y = old_y;
   }
 
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
     if (unit_x[slot] != col || unit_y[slot] != row) continue;
     object_ptr = Unit_Sprite(slot);
     place(object_ptr, x, y);
@@ -59,16 +59,16 @@ void draw_tile(int col, int row, int x, int y) {
 }  // namespace
 
 void Draw_Battlefield() {
-  const int col0 = world_x / TILE_SIZE, row0 = world_y / TILE_SIZE;
-  const int ox = -(world_x % TILE_SIZE), oy = -(world_y % TILE_SIZE);
+  const int col0 = world_x / kTileSize, row0 = world_y / kTileSize;
+  const int ox = -(world_x % kTileSize), oy = -(world_y % kTileSize);
   const int last_col = col0 + 12 + (ox != 0), last_row = row0 + 6 + (oy != 0);
   for (int row = row0; row <= last_row; ++row) {
     // Past the map's last row or column there is nothing to show: the
     // cleared back buffer stays black there.
-    if (row < 0 || row >= MAP_ROWS) continue;
+    if (row < 0 || row >= kMapRows) continue;
     for (int col = col0; col <= last_col; ++col) {
-      if (col < 0 || col >= MAP_COLUMNS) continue;
-      draw_tile(col, row, ox + (col - col0) * TILE_SIZE, oy + (row - row0) * TILE_SIZE);
+      if (col < 0 || col >= kMapColumns) continue;
+      draw_tile(col, row, ox + (col - col0) * kTileSize, oy + (row - row0) * kTileSize);
     }
   }
   curser.curr_frame = 0;

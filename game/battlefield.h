@@ -6,8 +6,8 @@ struct BOB_TYP;
 
 // The part of the screen the battlefield is drawn in, from the top-left
 // corner: the whole width, and the rows above the panels.
-constexpr int BATTLEFIELD_WIDTH = 800;
-constexpr int BATTLEFIELD_HEIGHT = 448;
+constexpr int kBattlefieldWidth = 800;
+constexpr int kBattlefieldHeight = 448;
 
 // The sprite of the unit being drawn.
 extern BOB_TYP* object_ptr;

@@ -11,7 +11,7 @@ namespace {
 
 int Weight_At(int x, int y) {
   const int code = Terrain_At(x, y);
-  return code >= 0 && code < TERRAIN_CODES ? terrain_table[code].weight : 0;
+  return code >= 0 && code < kTerrainCodes ? terrain_table[code].weight : 0;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void enemy_turn(int slot) {
 }  // namespace
 
 void Enemy_Phase() {
-  for (int slot = kFirstEnemy; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = kFirstEnemy; slot < kUnitSlots; ++slot) {
     if (unit_x[slot] == -1 || defeatflag) continue;
     enemy_turn(slot);
   }

@@ -51,7 +51,7 @@ bool Heroes_Done() {
 bool All_Heroes_Fallen() { return Hero_Fallen(1) && Hero_Fallen(2) && Hero_Fallen(3); }
 
 bool All_Enemies_Fallen() {
-  for (int slot = 4; slot < UNIT_SLOTS; ++slot)
+  for (int slot = 4; slot < kUnitSlots; ++slot)
     if (Unit_In_Slot(slot)->hit_points > 0) return false;
   return true;
 }

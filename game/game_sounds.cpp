@@ -11,7 +11,7 @@ int move_sound = 0;
 int defend_sound = 0;
 int music = 0;
 
-const sound_entry sound_table[GAME_SOUNDS] = {
+const SoundEntry sound_table[kGameSounds] = {
     {&battle_sound, "Combat_Skirmish.wav"},   {&victory_sound, "Combat_BattleWon.wav"},
     {&defeat_sound, "Combat_BattleLost.wav"}, {&move_sound, "Unit_ArmyMove.wav"},
     {&defend_sound, "Unit_ArmySelected.wav"}, {&music, "CROSS_OR_CROWN.wav"},
@@ -25,7 +25,7 @@ constexpr int kControlFlags = 224;
 void Game_Sounds_Init() {
   DSound_Init();
   DMusic_Init();
-  for (const sound_entry& e : sound_table)
+  for (const SoundEntry& e : sound_table)
     *e.id = DSound_Load_WAV(Asset_Path(e.file).c_str(), kControlFlags);
 }
 

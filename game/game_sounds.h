@@ -11,13 +11,13 @@ extern int defend_sound;
 extern int music;
 
 // A sound's id global and the file it is loaded from.
-struct sound_entry {
+struct SoundEntry {
   int* id;
   const char* file;
 };
-constexpr int GAME_SOUNDS = 6;
+constexpr int kGameSounds = 6;
 // The six sounds in load order.
-extern const sound_entry sound_table[GAME_SOUNDS];
+extern const SoundEntry sound_table[kGameSounds];
 
 // DSound_Init, DMusic_Init, then the six loads in the order above.
 void Game_Sounds_Init();

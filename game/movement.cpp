@@ -15,10 +15,10 @@ namespace {
 // and keep the storage for later turns.
 constexpr std::size_t kInitialRoom = 4096;
 
-bool On_Map(int x, int y) { return x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS; }
+bool On_Map(int x, int y) { return x >= 0 && x < kMapColumns && y >= 0 && y < kMapRows; }
 
 bool Occupied(int x, int y) {
-  for (int slot = 0; slot < UNIT_SLOTS; ++slot)
+  for (int slot = 0; slot < kUnitSlots; ++slot)
     if (unit_x[slot] == x && unit_y[slot] == y) return true;
   return false;
 }
@@ -58,7 +58,7 @@ void Unit_Movement(int x_index, int y_index) {
   // Off the map stand only empty and dead slots (-1, -1): no unit is there.
   if (!On_Map(x_index, y_index)) return;
   game_unit mover{};
-  for (int slot = 0; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = 0; slot < kUnitSlots; ++slot) {
     if (unit_x[slot] != x_index || unit_y[slot] != y_index) continue;
     const game_unit* record = Unit_In_Slot(slot);
     if (!record) continue;
@@ -72,7 +72,7 @@ void Recusive_Move(int moveleft, int x_index, int y_index) {
   // Every unit blocks, the mover too: it still stands on its own tile.
   if (Occupied(x_index, y_index)) return;
   const int code = Terrain_At(x_index, y_index);
-  if (code < 0 || code >= TERRAIN_CODES) return;
+  if (code < 0 || code >= kTerrainCodes) return;
   const int cost = terrain_table[code].movement_cost;
   if (cost <= 0) return;
   moveleft -= cost;

@@ -82,7 +82,7 @@ void attack_completion() {
       int hit_points = defender.hit_points;
       defender.hit_points =
           Hit_Points_After(hit_points, Attackfunction(defender, attacker_copy, bonus));
-      for (int slot = 1; slot < UNIT_SLOTS; ++slot)
+      for (int slot = 1; slot < kUnitSlots; ++slot)
         if (Unit_In_Slot(slot)->hit_points <= 0) unit_x[slot] = unit_y[slot] = -1;
     }
     DSound_Play(battle_sound, 0, 0, 0, 0);

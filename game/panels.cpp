@@ -35,11 +35,11 @@ void text(const char* line, int x, int y, COLORREF color = kWhite) {
 }
 
 void draw_unit_panel() {
-  static const char* const names[UNIT_SLOTS] = {"",        "Zuroru",  "Sabra",   "Baldur",
+  static const char* const names[kUnitSlots] = {"",        "Zuroru",  "Sabra",   "Baldur",
                                                 "Morgen",  "Soldier", "Soldier", "Soldier",
                                                 "Soldier", "Soldier"};
   int slot = 0;
-  for (int s = 1; s < UNIT_SLOTS && !slot; ++s)
+  for (int s = 1; s < kUnitSlots && !slot; ++s)
     if (unit_x[s] == curserindex_x && unit_y[s] == curserindex_y) slot = s;
   if (!slot) return;
   const game_unit& u = *Unit_In_Slot(slot);
@@ -55,7 +55,7 @@ void draw_unit_panel() {
 
 void draw_terrain_panel() {
   int code = Terrain_At(curserindex_x, curserindex_y);
-  const terrain_info& t = terrain_table[code];
+  const TerrainInfo& t = terrain_table[code];
   if (!t.name) return;  // the map's border and code 0 have no panel
   textures.curr_frame = code;
   textures.x = 450;
@@ -69,7 +69,7 @@ void draw_terrain_panel() {
 void draw_order_menu() {
   static const char* const labels[] = {"Move", "Attack", "Defend", "Quit"};
   for (int i = 0; i < 4; ++i)
-    text(labels[i], ORDER_MENU_X, ORDER_MENU_Y[i], orderposition == i ? kRed : kWhite);
+    text(labels[i], kOrderMenuX, kOrderMenuY[i], orderposition == i ? kRed : kWhite);
 }
 
 }  // namespace

@@ -9,5 +9,5 @@ void Draw_Info_Panels();
 
 // Where the order menu's labels (Move, Attack, Defend, Quit) are drawn:
 // their left edge and each label's top.
-constexpr int ORDER_MENU_X = 375;
-constexpr int ORDER_MENU_Y[4] = {460, 485, 510, 560};
+constexpr int kOrderMenuX = 375;
+constexpr int kOrderMenuY[4] = {460, 485, 510, 560};

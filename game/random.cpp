@@ -9,7 +9,7 @@ namespace {
 // 32 bits are enough: the result only uses bits 16 to 30 of the state,
 // which a wider state would compute identically.
 uint32_t next_state = 1;
-Rand_Observer observer{nullptr, nullptr};
+RandObserver observer{nullptr, nullptr};
 
 }  // namespace
 
@@ -25,8 +25,8 @@ int Game_Rand() {
   return value;
 }
 
-void Set_Rand_Observer(const Rand_Observer* watcher) {
-  observer = watcher ? *watcher : Rand_Observer{nullptr, nullptr};
+void Set_Rand_Observer(const RandObserver* watcher) {
+  observer = watcher ? *watcher : RandObserver{nullptr, nullptr};
 }
 
 void Reseed_From_Clock() { Game_Srand(static_cast<unsigned>(plat::calendar_time())); }

@@ -3,19 +3,19 @@
 // on every machine and C library.
 #pragma once
 
-constexpr int GAME_RAND_MAX = 32767;
+constexpr int kGameRandMax = 32767;
 
 // Seeds the sequence; the sequence starts as if seeded with 1.
 void Game_Srand(unsigned seed);
-// Next value of the sequence, 0 to GAME_RAND_MAX.
+// Next value of the sequence, 0 to kGameRandMax.
 int Game_Rand();
 // Seeds the sequence from the calendar time in whole seconds.
 void Reseed_From_Clock();
 
 // Tests: sees every seed and every value the sequence hands out, in order.
-struct Rand_Observer {
+struct RandObserver {
   void (*seeded)(unsigned seed);
   void (*drawn)(int value);
 };
 // Null (or a null member) watches nothing.
-void Set_Rand_Observer(const Rand_Observer* observer);
+void Set_Rand_Observer(const RandObserver* observer);

@@ -11,7 +11,7 @@ BOB_TYP baldur, baldur_ranger, baldur_horsemen;
 BOB_TYP enemyboss, enemyminion;
 BOB_TYP victory, defeat;
 
-const sprite_entry sprite_table[GAME_SPRITES] = {
+const SpriteEntry sprite_table[kGameSprites] = {
     {&textures, "TERRAINTEXTURES.BMP", 64, 64, 8, false},
     {&curser, "CURSER.BMP", 64, 64, 2, false},
     {&zuroru, "ZURORU.BMP", 64, 64, 2, true},
@@ -37,7 +37,7 @@ constexpr int kUnitAnimSpeed = 40;
 }  // namespace
 
 int Load_Game_Sprites() {
-  for (const sprite_entry& e : sprite_table) {
+  for (const SpriteEntry& e : sprite_table) {
     // A picture that fails to load leaves bitmap16bit empty; the frames are
     // then refused and the sprite stays blank.
     Load_Bitmap_File(&bitmap16bit, Asset_Path(e.file).c_str());
@@ -56,5 +56,5 @@ int Load_Game_Sprites() {
 }
 
 void Destroy_Game_Sprites() {
-  for (const sprite_entry& e : sprite_table) Destroy_BOB(e.sprite);
+  for (const SpriteEntry& e : sprite_table) Destroy_BOB(e.sprite);
 }

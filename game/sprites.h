@@ -13,15 +13,15 @@ extern BOB_TYP victory, defeat;
 // One sprite and the picture it is cut from: frame i comes from column
 // i mod 4 and row i div 4 of a grid of (width + 1) by (height + 1) pixel
 // cells with a 1-pixel border.
-struct sprite_entry {
+struct SpriteEntry {
   BOB_TYP* sprite;
   const char* file;
   int width, height, frames;  // frame size in pixels, frame count
   bool unit;                  // unit sprites step through their two frames
 };
-constexpr int GAME_SPRITES = 15;
+constexpr int kGameSprites = 15;
 // The fifteen sprites in load order.
-extern const sprite_entry sprite_table[GAME_SPRITES];
+extern const SpriteEntry sprite_table[kGameSprites];
 
 // Loads each picture into bitmap16bit, creates its sprite and cuts the
 // frames, in table order. 0 as soon as a sprite cannot be created.

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-const terrain_info terrain_table[TERRAIN_CODES] = {
+const TerrainInfo terrain_table[kTerrainCodes] = {
     {nullptr, 0, nullptr, 0, nullptr, 0},
     {nullptr, 0, nullptr, 0, nullptr, 0},
     {"Grassland", 1, "Normal Movement", 0, "+0 Defense Bonus", 0},
@@ -13,7 +13,7 @@ const terrain_info terrain_table[TERRAIN_CODES] = {
     {"Hills", 3, "High Movement Penalty", 20, "+20 Defense Bonus", 2},
 };
 
-const char* const world[MAP_ROWS] = {
+const char* const world[kMapRows] = {
     "111111111111111111111111111111", "155445555533335555555555555521",
     "154443552555333355255555555551", "155443322222232333555553335521",
     "155433322222277225555553355551", "125444427222227555557777725551",
@@ -29,19 +29,19 @@ const char* const world[MAP_ROWS] = {
 
 game_unit Zuroruinfo, Sabrainfo, Baldurinfo, Boss;
 game_unit Minion1, Minion2, Minion3, Minion4, Minion5;
-int unit_x[UNIT_SLOTS];
-int unit_y[UNIT_SLOTS];
+int unit_x[kUnitSlots];
+int unit_y[kUnitSlots];
 int turn = 0;
 
 namespace {
 
-struct roster_entry {
+struct RosterEntry {
   game_unit* record;
   const char* name;
   int level, hit_points, attack, defense, movement, column, row;
 };
 
-const roster_entry roster[UNIT_SLOTS - 1] = {
+const RosterEntry roster[kUnitSlots - 1] = {
     {&Zuroruinfo, "Zuroru", 1, 100, 10, 10, 4, 2, 2},
     {&Sabrainfo, "Sabra", 1, 100, 10, 10, 4, 3, 1},
     {&Baldurinfo, "Baldur", 1, 100, 10, 10, 4, 1, 3},
@@ -57,12 +57,12 @@ const roster_entry roster[UNIT_SLOTS - 1] = {
 
 void Setup() {
   turn = 1;
-  for (int slot = 0; slot < UNIT_SLOTS; ++slot) unit_x[slot] = unit_y[slot] = -1;
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = 0; slot < kUnitSlots; ++slot) unit_x[slot] = unit_y[slot] = -1;
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
     unit_x[slot] = roster[slot - 1].column;
     unit_y[slot] = roster[slot - 1].row;
   }
-  for (const roster_entry& e : roster) {
+  for (const RosterEntry& e : roster) {
     game_unit& u = *e.record;
     std::snprintf(u.name, sizeof u.name, "%s", e.name);
     u.unit_class = 1;
@@ -83,19 +83,19 @@ void Setup() {
 }
 
 game_unit* Unit_In_Slot(int slot) {
-  static game_unit* const records[UNIT_SLOTS] = {nullptr,  &Zuroruinfo, &Sabrainfo, &Baldurinfo,
+  static game_unit* const records[kUnitSlots] = {nullptr,  &Zuroruinfo, &Sabrainfo, &Baldurinfo,
                                                  &Boss,    &Minion1,    &Minion2,   &Minion3,
                                                  &Minion4, &Minion5};
-  return slot >= 0 && slot < UNIT_SLOTS ? records[slot] : nullptr;
+  return slot >= 0 && slot < kUnitSlots ? records[slot] : nullptr;
 }
 
 int Slot_At(int column, int row) {
-  for (int slot = 0; slot < UNIT_SLOTS; ++slot)
+  for (int slot = 0; slot < kUnitSlots; ++slot)
     if (unit_x[slot] == column && unit_y[slot] == row) return slot;
   return 0;
 }
 
 int Terrain_At(int column, int row) {
-  if (column < 0 || column >= MAP_COLUMNS || row < 0 || row >= MAP_ROWS) return TERRAIN_EDGE;
+  if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) return kTerrainEdge;
   return world[row][column] - '0';
 }

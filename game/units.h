@@ -20,25 +20,25 @@ struct game_unit {
   bool has_moved;
 };
 
-constexpr int MAP_COLUMNS = 30;
-constexpr int MAP_ROWS = 21;
-constexpr int UNIT_SLOTS = 10;
-constexpr int TILE_SIZE = 64;
+constexpr int kMapColumns = 30;
+constexpr int kMapRows = 21;
+constexpr int kUnitSlots = 10;
+constexpr int kTileSize = 64;
 
 // Terrain codes of the map digits.
 enum TerrainCode {
-  TERRAIN_NONE = 0,
-  TERRAIN_EDGE = 1,
-  TERRAIN_GRASSLAND = 2,
-  TERRAIN_WATER = 3,
-  TERRAIN_PLAINS = 4,
-  TERRAIN_FORREST = 5,
-  TERRAIN_MOUNTAINS = 6,
-  TERRAIN_HILLS = 7,
+  kTerrainNone = 0,
+  kTerrainEdge = 1,
+  kTerrainGrassland = 2,
+  kTerrainWater = 3,
+  kTerrainPlains = 4,
+  kTerrainForest = 5,
+  kTerrainMountains = 6,
+  kTerrainHills = 7,
 };
-constexpr int TERRAIN_CODES = 8;
+constexpr int kTerrainCodes = 8;
 
-struct terrain_info {
+struct TerrainInfo {
   const char* name;           // panel name, null for codes 0 and 1
   int movement_cost;          // 0: cannot be entered
   const char* movement_text;  // panel movement text
@@ -47,13 +47,13 @@ struct terrain_info {
   int weight;                 // the enemies' liking for the tile
 };
 
-extern const terrain_info terrain_table[TERRAIN_CODES];
-extern const char* const world[MAP_ROWS];
+extern const TerrainInfo terrain_table[kTerrainCodes];
+extern const char* const world[kMapRows];
 
 extern game_unit Zuroruinfo, Sabrainfo, Baldurinfo, Boss;
 extern game_unit Minion1, Minion2, Minion3, Minion4, Minion5;
-extern int unit_x[UNIT_SLOTS];
-extern int unit_y[UNIT_SLOTS];
+extern int unit_x[kUnitSlots];
+extern int unit_y[kUnitSlots];
 extern int turn;
 
 void Setup();
@@ -62,5 +62,5 @@ void Setup();
 game_unit* Unit_In_Slot(int slot);
 // The slot standing on a tile, 0 when it is free.
 int Slot_At(int column, int row);
-// Terrain code of a tile, TERRAIN_EDGE outside the map.
+// Terrain code of a tile, kTerrainEdge outside the map.
 int Terrain_At(int column, int row);

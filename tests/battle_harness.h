@@ -113,11 +113,11 @@ inline void start_program() {
 
 // ---- frames: optionally recorded, so a battle can be played again exactly.
 // The keys as they stand at the start of a frame.
-struct Frame_Keys {
+struct FrameKeys {
   int polls[256];
 };
 // Frames run while this is set append their keys to it.
-inline std::vector<Frame_Keys>* key_log = nullptr;
+inline std::vector<FrameKeys>* key_log = nullptr;
 // Called after every frame.
 inline std::function<void()> after_frame;
 
@@ -153,7 +153,7 @@ inline void frame() {
 }
 
 // One frame with exactly the keys of a recorded one.
-inline void replay(const Frame_Keys& keys) {
+inline void replay(const FrameKeys& keys) {
   std::copy(std::begin(keys.polls), std::end(keys.polls), polls_left);
   frame();
 }
@@ -200,15 +200,15 @@ inline void remove(int slot) {
 }
 
 struct Roster {
-  game_unit units[UNIT_SLOTS];
+  game_unit units[kUnitSlots];
 };
 inline Roster save_roster() {
   Roster r{};
-  for (int s = 1; s < UNIT_SLOTS; ++s) r.units[s] = *Unit_In_Slot(s);
+  for (int s = 1; s < kUnitSlots; ++s) r.units[s] = *Unit_In_Slot(s);
   return r;
 }
 inline void restore_roster(const Roster& r) {
-  for (int s = 1; s < UNIT_SLOTS; ++s) *Unit_In_Slot(s) = r.units[s];
+  for (int s = 1; s < kUnitSlots; ++s) *Unit_In_Slot(s) = r.units[s];
 }
 
 // Play position of a sound in bytes.

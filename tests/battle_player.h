@@ -13,7 +13,7 @@ inline int distance(int x0, int y0, int x1, int y1) {
 }
 
 inline int enemy_next_to(int col, int row) {
-  for (int s = 4; s < UNIT_SLOTS; ++s)
+  for (int s = 4; s < kUnitSlots; ++s)
     if (unit_x[s] != -1 && distance(col, row, unit_x[s], unit_y[s]) == 1) return s;
   return 0;
 }
@@ -21,23 +21,23 @@ inline int enemy_next_to(int col, int row) {
 // Steps over passable ground (units aside) from every tile to the nearest
 // enemy, so heroes find their way around the mountains.
 inline std::vector<int> steps_to_enemies() {
-  std::vector<int> steps(MAP_COLUMNS * MAP_ROWS, 1000);
+  std::vector<int> steps(kMapColumns * kMapRows, 1000);
   std::vector<int> queue;
-  for (int s = 4; s < UNIT_SLOTS; ++s)
+  for (int s = 4; s < kUnitSlots; ++s)
     if (unit_x[s] != -1) {
-      steps[unit_y[s] * MAP_COLUMNS + unit_x[s]] = 0;
-      queue.push_back(unit_y[s] * MAP_COLUMNS + unit_x[s]);
+      steps[unit_y[s] * kMapColumns + unit_x[s]] = 0;
+      queue.push_back(unit_y[s] * kMapColumns + unit_x[s]);
     }
   for (size_t i = 0; i < queue.size(); ++i) {
-    int col = queue[i] % MAP_COLUMNS, row = queue[i] / MAP_COLUMNS;
+    int col = queue[i] % kMapColumns, row = queue[i] / kMapColumns;
     const int dc[] = {1, -1, 0, 0}, dr[] = {0, 0, 1, -1};
     for (int k = 0; k < 4; ++k) {
       int c = col + dc[k], r = row + dr[k];
       int code = Terrain_At(c, r);
-      if (code == TERRAIN_EDGE || code == TERRAIN_MOUNTAINS || code == TERRAIN_NONE) continue;
-      if (steps[r * MAP_COLUMNS + c] <= steps[queue[i]] + 1) continue;
-      steps[r * MAP_COLUMNS + c] = steps[queue[i]] + 1;
-      queue.push_back(r * MAP_COLUMNS + c);
+      if (code == kTerrainEdge || code == kTerrainMountains || code == kTerrainNone) continue;
+      if (steps[r * kMapColumns + c] <= steps[queue[i]] + 1) continue;
+      steps[r * kMapColumns + c] = steps[queue[i]] + 1;
+      queue.push_back(r * kMapColumns + c);
     }
   }
   return steps;
@@ -55,7 +55,7 @@ inline void play_hero(int slot, bool fight) {
     keys("E");  // Move: the range list is up
     ASSERT_TRUE(canmoveflag);
     std::vector<int> steps = steps_to_enemies();
-    auto at = [&](int c, int r) { return steps[r * MAP_COLUMNS + c]; };
+    auto at = [&](int c, int r) { return steps[r * kMapColumns + c]; };
     int bx = unit_x[slot], by = unit_y[slot];
     for (int i = 0; i < move_index; ++i)
       if (at(move_x[i], move_y[i]) < at(bx, by)) bx = move_x[i], by = move_y[i];

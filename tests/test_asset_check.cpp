@@ -24,8 +24,8 @@ class AssetCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     // The tests run in the build directory, next to the generated files.
-    for (const sprite_entry& e : sprite_table) fs::copy_file(e.file, dir_ + "/" + e.file);
-    for (const sound_entry& e : sound_table) fs::copy_file(e.file, dir_ + "/" + e.file);
+    for (const SpriteEntry& e : sprite_table) fs::copy_file(e.file, dir_ + "/" + e.file);
+    for (const SoundEntry& e : sound_table) fs::copy_file(e.file, dir_ + "/" + e.file);
   }
   void TearDown() override { plat::set_text_font_dirs({}); }
 

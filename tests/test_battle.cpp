@@ -43,7 +43,7 @@ TEST_F(BattleTest, StrongHeroesPlayThroughToVictory) {
   ASSERT_TRUE(victoryflag);
   EXPECT_FALSE(defeatflag);
   EXPECT_FALSE(sound_playing(music));
-  for (int s = 4; s < UNIT_SLOTS; ++s) EXPECT_EQ(-1, unit_x[s]);
+  for (int s = 4; s < kUnitSlots; ++s) EXPECT_EQ(-1, unit_x[s]);
   EXPECT_GT(turn, 1);
   keys(".");
   expect_picture(victory);
@@ -93,7 +93,7 @@ BOB_TYP* const kSprites[] = {&textures,        &curser,        &zuroru,         
 // game keeps in its sprites between frames.
 std::string game_state() {
   std::ostringstream s;
-  for (int slot = 0; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = 0; slot < kUnitSlots; ++slot) {
     s << unit_x[slot] << ',' << unit_y[slot] << ' ';
     if (const game_unit* u = Unit_In_Slot(slot))
       s << std::string(u->name, strnlen(u->name, sizeof u->name)) << ' ' << u->unit_class << ' '
@@ -136,7 +136,7 @@ void start_watched_battle(Played* into, bool layer) {
   now_ms = 5000;
   DSound_Play(music, plat::DSBPLAY_LOOPING, 0, 0, 0);
   played = into;
-  static const Rand_Observer observer{seeded, drawn};
+  static const RandObserver observer{seeded, drawn};
   Set_Rand_Observer(&observer);
   after_frame = [] { played->states.push_back(game_state()); };
 }
@@ -159,7 +159,7 @@ void expect_same_battle(const Played& on, const Played& off) {
 // layer off.
 void expect_layer_only_watches(const std::function<void()>& arrange, bool fight) {
   Played on, off;
-  std::vector<Frame_Keys> script;
+  std::vector<FrameKeys> script;
   start_watched_battle(&on, true);
   arrange();
   key_log = &script;
@@ -173,7 +173,7 @@ void expect_layer_only_watches(const std::function<void()>& arrange, bool fight)
 
   start_watched_battle(&off, false);
   arrange();
-  for (const Frame_Keys& k : script) replay(k);
+  for (const FrameKeys& k : script) replay(k);
   stop_watching();
 
   EXPECT_GT(on.draws.size(), 100u);
@@ -217,7 +217,7 @@ TEST_F(BattleTest, AnIdleMouseAndControllerChangeNothing) {
     }
   };
   Played without, with;
-  std::vector<Frame_Keys> script;
+  std::vector<FrameKeys> script;
   start_watched_battle(&without, true);
   arrange();
   key_log = &script;
@@ -228,10 +228,10 @@ TEST_F(BattleTest, AnIdleMouseAndControllerChangeNothing) {
   start_watched_battle(&with, true);
   arrange();
   point_at(300, 200);
-  Virtual_Pad pad;
+  VirtualPad pad;
   ASSERT_TRUE(pad.attach()) << SDL_GetError();
   plat::set_pad_source(nullptr);
-  for (const Frame_Keys& k : script) replay(k);
+  for (const FrameKeys& k : script) replay(k);
   stop_watching();
   pad.unplug();
   plat::set_pad_source(no_controller);

@@ -50,7 +50,7 @@ const plat::Surface* terrain(int col, int row) { return textures.frames[world[ro
 }
 
 bool unit_on(int col, int row) {
-  for (int s = 1; s < UNIT_SLOTS; ++s)
+  for (int s = 1; s < kUnitSlots; ++s)
     if (unit_x[s] == col && unit_y[s] == row) return true;
   return false;
 }

@@ -52,11 +52,11 @@ TEST(RandomSequence, FollowsTheFifteenBitGenerator) {
   for (int i = 0; i < 100000; ++i) {
     const int r = Game_Rand();
     ASSERT_GE(r, 0);
-    ASSERT_LE(r, GAME_RAND_MAX);
+    ASSERT_LE(r, kGameRandMax);
     seen.insert(r);
   }
   EXPECT_GT(seen.size(), 30000u);
-  EXPECT_TRUE(seen.count(0) || seen.count(GAME_RAND_MAX));
+  EXPECT_TRUE(seen.count(0) || seen.count(kGameRandMax));
 }
 
 TEST_F(CombatTest, ReseedComesFromTheCalendarSeam) {

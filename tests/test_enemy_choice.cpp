@@ -42,7 +42,7 @@ class EnemyChoiceTest : public ::testing::Test {
   // Only Zuroru on the map, at (12, 4): Hills to the right, Grassland on his
   // other three sides.
   static void Zuroru_Alone() {
-    for (int slot = 0; slot < UNIT_SLOTS; ++slot) unit_x[slot] = unit_y[slot] = -1;
+    for (int slot = 0; slot < kUnitSlots; ++slot) unit_x[slot] = unit_y[slot] = -1;
     unit_x[1] = 12;
     unit_y[1] = 4;
   }

@@ -13,10 +13,10 @@ class EnemyPhaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     new_battle();
-    for (int slot = 4; slot < UNIT_SLOTS; ++slot) Unit_In_Slot(slot)->movement = 0;
+    for (int slot = 4; slot < kUnitSlots; ++slot) Unit_In_Slot(slot)->movement = 0;
   }
   static void keep_only_enemies(std::initializer_list<int> keep) {
-    for (int slot = 4; slot < UNIT_SLOTS; ++slot) {
+    for (int slot = 4; slot < kUnitSlots; ++slot) {
       bool kept = false;
       for (int k : keep) kept |= k == slot;
       if (!kept) place(slot, -1, -1);  // off the map but not fallen
@@ -163,7 +163,7 @@ TEST_F(EnemyPhaseTest, DefeatStopsEverything) {
 
 TEST_F(EnemyPhaseTest, VictoryFoundWhenEveryEnemyFellEarlier) {
   DSound_Play(music, plat::DSBPLAY_LOOPING, 0, 0, 0);
-  for (int slot = 4; slot < UNIT_SLOTS; ++slot) remove(slot);
+  for (int slot = 4; slot < kUnitSlots; ++slot) remove(slot);
   Enemy_Phase();
   EXPECT_TRUE(victoryflag);
   EXPECT_EQ(2, turn);

@@ -24,7 +24,7 @@ class FeedbackTest : public ::testing::Test {
 
   // Only these enemies stay on the map (the others off it, not fallen).
   static void keep_only_enemies(std::initializer_list<int> keep) {
-    for (int slot = 4; slot < UNIT_SLOTS; ++slot) {
+    for (int slot = 4; slot < kUnitSlots; ++slot) {
       bool kept = false;
       for (int k : keep) kept |= k == slot;
       if (!kept) place(slot, -1, -1);
@@ -44,8 +44,8 @@ class FeedbackTest : public ::testing::Test {
   }
 };
 
-int screen_x(int column) { return column * TILE_SIZE - world_x; }
-int screen_y(int row) { return row * TILE_SIZE - world_y; }
+int screen_x(int column) { return column * kTileSize - world_x; }
+int screen_y(int row) { return row * kTileSize - world_y; }
 
 // Pixels of a tile, above the place of its hit-point bar, that differ from
 // its bare terrain: 0 for an empty tile, many with a unit on it.
@@ -53,7 +53,7 @@ int unit_pixels(int column, int row) {
   const plat::Surface* t = textures.frames[Terrain_At(column, row)];
   int n = 0;
   for (int y = 0; y < 56; ++y)
-    for (int x = 0; x < TILE_SIZE; ++x) {
+    for (int x = 0; x < kTileSize; ++x) {
       const int sx = screen_x(column) + x, sy = screen_y(row) + y;
       if (sx < 0 || sy < 0 || sx >= 800 || sy >= 448) continue;
       const uint16_t bare = reinterpret_cast<const uint16_t*>(t->memory + y * t->pitch)[x];
@@ -92,7 +92,7 @@ TEST_F(FeedbackTest, ThePlaybackLastsOneAndAHalfToThreeSeconds) {
       {"six enemies moving and striking in view",
        [] {
          const int spots[][2] = {{4, 2}, {5, 1}, {3, 4}, {1, 5}, {6, 3}, {4, 4}};
-         for (int slot = 4; slot < UNIT_SLOTS; ++slot)
+         for (int slot = 4; slot < kUnitSlots; ++slot)
            place(slot, spots[slot - 4][0], spots[slot - 4][1]);
        }},
   };
@@ -227,7 +227,7 @@ TEST_F(FeedbackTest, HeroesThatHaveActedAreDrawnDarker) {
   auto brightness = [](int column, int row) {
     long sum = 0;
     for (int y = 0; y < 56; ++y)
-      for (int x = 0; x < TILE_SIZE; ++x) {
+      for (int x = 0; x < kTileSize; ++x) {
         int r = 0, g = 0, b = 0;
         look::unpack(back_pixel(screen_x(column) + x, screen_y(row) + y), &r, &g, &b);
         sum += r + g + b;

@@ -40,7 +40,7 @@ TEST(Forecast, LowestAndHighestAreThoseOfRealBlows) {
   for (const Case& c : cases) {
     const game_unit defender = unit("Soldier", 10, c.defense, c.defend_bonus);
     const game_unit attacker = unit("Morgen", c.attack, 10, 0);
-    const feedback::Blow_Forecast f = feedback::Forecast_Blow(defender, attacker, c.terrain);
+    const feedback::BlowForecast f = feedback::Forecast_Blow(defender, attacker, c.terrain);
     int lowest = INT_MAX, highest = INT_MIN;
     // Each blow reseeds from the calendar: a new second, a new roll.
     for (int second = 0; second < 3000; ++second) {
@@ -83,14 +83,14 @@ TEST(Underlay, FillsOnlyTheBlackPixels) {
 TEST(Shades, KeepTheKeyAndMakeNoOtherPixelTransparent) {
   using feedback::Shade;
   const uint16_t key = 0;
-  for (Shade shade : {feedback::SHADE_DARK, feedback::SHADE_FLASH}) {
+  for (Shade shade : {feedback::kShadeDark, feedback::kShadeFlash}) {
     EXPECT_EQ(key, feedback::Shade_Pixel(key, shade, 0, 0, key));
     for (int p = 1; p < 65536; ++p)
       ASSERT_NE(key, feedback::Shade_Pixel(static_cast<uint16_t>(p), shade, p % 4, p / 4 % 4, key))
           << "shade " << shade << " turns " << p << " transparent";
   }
   // Each fade step keeps a quarter less of the sprite, spread evenly.
-  const Shade fades[] = {feedback::SHADE_FADE_1, feedback::SHADE_FADE_2, feedback::SHADE_FADE_3};
+  const Shade fades[] = {feedback::kShadeFade1, feedback::kShadeFade2, feedback::kShadeFade3};
   for (int step = 0; step < 3; ++step) {
     int kept = 0;
     for (int y = 0; y < 4; ++y)

@@ -25,7 +25,7 @@ class GamepadTest : public ::testing::Test {
     static const plat::ClockSource clock{fake_ticks, fake_sleep, fake_calendar};
     plat::set_clock_source(&clock);
   }
-  Virtual_Pad pad;
+  VirtualPad pad;
 };
 
 TEST_F(GamepadTest, TapsBetweenFramesActAsTheirKeysOnce) {
@@ -62,7 +62,7 @@ TEST_F(GamepadTest, TapsBetweenFramesActAsTheirKeysOnce) {
 
 // The game waits for a held key's release: the controller lets go after the
 // given number of the game's sleeps.
-Virtual_Pad* holding = nullptr;
+VirtualPad* holding = nullptr;
 SDL_GameControllerButton held_button;
 int sleeps_left = 0;
 void sleep_then_let_go(uint32_t ms) {
@@ -117,7 +117,7 @@ TEST_F(GamepadTest, TheLeftStickPushedPastHalfWayIsAnArrowUntilItComesBack) {
 }
 
 TEST_F(GamepadTest, AControllerPluggedInDuringTheGameWorksFromTheNextFrame) {
-  Virtual_Pad second;
+  VirtualPad second;
   ASSERT_TRUE(second.attach());
   frame();
   second.tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);

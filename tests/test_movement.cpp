@@ -21,7 +21,7 @@ std::vector<Tile> Range_List() {
 }
 
 void Clear_Map() {
-  for (int slot = 0; slot < UNIT_SLOTS; ++slot) unit_x[slot] = unit_y[slot] = -1;
+  for (int slot = 0; slot < kUnitSlots; ++slot) unit_x[slot] = unit_y[slot] = -1;
 }
 
 // Zuroru alone on the map with the given points.
@@ -35,24 +35,24 @@ void Place_Lone(int x, int y, int movement) {
 // Cheapest cost to every tile from (x, y), the start tile itself excluded,
 // with no unit on the map but the mover.
 std::set<Tile> Reachable(int x, int y, int movement) {
-  std::vector<int> cost(MAP_COLUMNS * MAP_ROWS, INT_MAX);
+  std::vector<int> cost(kMapColumns * kMapRows, INT_MAX);
   using Item = std::pair<int, Tile>;
   std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-  cost[y * MAP_COLUMNS + x] = 0;
+  cost[y * kMapColumns + x] = 0;
   open.push({0, {x, y}});
   std::set<Tile> tiles;
   while (!open.empty()) {
     auto [c, tile] = open.top();
     open.pop();
-    if (c > cost[tile.second * MAP_COLUMNS + tile.first]) continue;
+    if (c > cost[tile.second * kMapColumns + tile.first]) continue;
     if (tile != Tile{x, y}) tiles.insert(tile);
     const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
     for (int k = 0; k < 4; ++k) {
       const int nx = tile.first + dx[k], ny = tile.second + dy[k];
       const int step = terrain_table[Terrain_At(nx, ny)].movement_cost;
       if (step <= 0 || (nx == x && ny == y) || c + step > movement) continue;
-      if (c + step < cost[ny * MAP_COLUMNS + nx]) {
-        cost[ny * MAP_COLUMNS + nx] = c + step;
+      if (c + step < cost[ny * kMapColumns + nx]) {
+        cost[ny * kMapColumns + nx] = c + step;
         open.push({c + step, {nx, ny}});
       }
     }
@@ -108,8 +108,8 @@ TEST_F(MovementTest, LargestLoneUnitListsOnThisMap) {
   for (const auto& c : cases) {
     int largest = 0;
     Tile where{};
-    for (int y = 1; y < MAP_ROWS - 1; ++y) {
-      for (int x = 1; x < MAP_COLUMNS - 1; ++x) {
+    for (int y = 1; y < kMapRows - 1; ++y) {
+      for (int x = 1; x < kMapColumns - 1; ++x) {
         if (terrain_table[Terrain_At(x, y)].movement_cost <= 0) continue;
         Place_Lone(x, y, c.movement);
         Clear_Moves();

@@ -15,7 +15,7 @@ namespace {
 
 // The middle of a tile or a menu label on the screen, with the view as it is.
 Point tile(int column, int row) {
-  return {column * TILE_SIZE - world_x + 32, row * TILE_SIZE - world_y + 32};
+  return {column * kTileSize - world_x + 32, row * kTileSize - world_y + 32};
 }
 const Point kMenu[] = {{390, 466}, {390, 491}, {390, 516}, {390, 566}};
 
@@ -28,17 +28,17 @@ void click(Point p) {
   frame();
 }
 
-struct Cursor_State {
+struct CursorState {
   int world_x, world_y, curser_x, curser_y, column, row;
-  bool operator==(const Cursor_State& o) const {
+  bool operator==(const CursorState& o) const {
     return world_x == o.world_x && world_y == o.world_y && curser_x == o.curser_x &&
            curser_y == o.curser_y && column == o.column && row == o.row;
   }
 };
-Cursor_State cursor() {
+CursorState cursor() {
   return {world_x, world_y, curser_x, curser_y, curserindex_x, curserindex_y};
 }
-std::ostream& operator<<(std::ostream& out, const Cursor_State& c) {
+std::ostream& operator<<(std::ostream& out, const CursorState& c) {
   return out << "view " << c.world_x << "," << c.world_y << " cursor at " << c.curser_x << ","
              << c.curser_y << " on " << c.column << "," << c.row;
 }
@@ -55,11 +55,11 @@ class PointerTest : public ::testing::Test {
 TEST_F(PointerTest, TheCursorFollowsThePointerButNotAPointerThatHasNotMoved) {
   point_at(tile(8, 2).x, tile(8, 2).y);
   frame();
-  EXPECT_EQ((Cursor_State{0, 0, 64, 64, 1, 1}), cursor()) << "the pointer was there at the start";
+  EXPECT_EQ((CursorState{0, 0, 64, 64, 1, 1}), cursor()) << "the pointer was there at the start";
   const struct { int column, row; } tiles[] = {{6, 4}, {11, 1}, {1, 5}, {3, 3}};
   for (const auto& t : tiles) {
     hover(tile(t.column, t.row));
-    EXPECT_EQ((Cursor_State{0, 0, t.column * 64, t.row * 64, t.column, t.row}), cursor());
+    EXPECT_EQ((CursorState{0, 0, t.column * 64, t.row * 64, t.column, t.row}), cursor());
   }
   // The keys move the cursor away from a pointer at rest, and it stays.
   keys("RD");
@@ -96,7 +96,7 @@ TEST_F(PointerTest, APointerRestingAtAnEdgeScrollsTheViewAtAPaceToWhereTheArrows
   const struct {
     Point at;  // in the strip beyond the cursor's reach on that side
     int scrolls;
-    Cursor_State end;
+    CursorState end;
   } edges[] = {
       {{790, 200}, 18, {1152, 0, 640, 192, 28, 3}},
       {{300, 440}, 14, {1152, 896, 256, 320, 22, 19}},
@@ -123,7 +123,7 @@ TEST_F(PointerTest, KeysMovingTheCursorStopAnEdgeScroll) {
   frame();
   ASSERT_EQ(64, world_x) << "the first scroll comes at once";
   keys("L");  // the player takes over
-  const Cursor_State after_key = cursor();
+  const CursorState after_key = cursor();
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_EQ(after_key, cursor());
 }
@@ -212,8 +212,8 @@ TEST_F(PointerTest, TheLayerShowsAClickedBlowOnTheUnitClicked) {
   bool number_below = false, number_right = false;
   for (int i = 0; i < feedback::kMaxEffects; ++i) {
     const feedback::Effect& e = feedback::Effects()[i];
-    if (!e.active || e.kind != feedback::EFFECT_NUMBER) continue;
-    number_below |= e.slot == 8 && e.map_x == 2 * TILE_SIZE && e.map_y == 3 * TILE_SIZE;
+    if (!e.active || e.kind != feedback::kEffectNumber) continue;
+    number_below |= e.slot == 8 && e.map_x == 2 * kTileSize && e.map_y == 3 * kTileSize;
     number_right |= e.slot == 7;
   }
   EXPECT_TRUE(number_below) << "no number over the soldier struck";

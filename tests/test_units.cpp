@@ -12,7 +12,7 @@ TEST(Roster, SetupPlacesEveryUnitOnItsStartTile) {
   EXPECT_EQ(unit_x[0], -1);
   EXPECT_EQ(unit_y[0], -1);
   const int codes[] = {4, 4, 5, 5, 7, 7, 4, 2, 2};
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
     EXPECT_EQ(Terrain_At(unit_x[slot], unit_y[slot]), codes[slot - 1]) << slot;
     EXPECT_EQ(Slot_At(unit_x[slot], unit_y[slot]), slot);
   }
@@ -53,17 +53,17 @@ TEST(Roster, RecordsHoldTheirStartValues) {
 }
 
 TEST(Map, EdgeRingIsAllBorderAndRowsAreWhole) {
-  for (int row = 0; row < MAP_ROWS; ++row) {
-    ASSERT_EQ(std::strlen(world[row]), size_t(MAP_COLUMNS)) << row;
-    EXPECT_EQ(Terrain_At(0, row), TERRAIN_EDGE);
-    EXPECT_EQ(Terrain_At(29, row), TERRAIN_EDGE);
+  for (int row = 0; row < kMapRows; ++row) {
+    ASSERT_EQ(std::strlen(world[row]), size_t(kMapColumns)) << row;
+    EXPECT_EQ(Terrain_At(0, row), kTerrainEdge);
+    EXPECT_EQ(Terrain_At(29, row), kTerrainEdge);
   }
-  for (int column = 0; column < MAP_COLUMNS; ++column) {
-    EXPECT_EQ(Terrain_At(column, 0), TERRAIN_EDGE);
-    EXPECT_EQ(Terrain_At(column, 20), TERRAIN_EDGE);
+  for (int column = 0; column < kMapColumns; ++column) {
+    EXPECT_EQ(Terrain_At(column, 0), kTerrainEdge);
+    EXPECT_EQ(Terrain_At(column, 20), kTerrainEdge);
   }
-  EXPECT_EQ(Terrain_At(-1, 5), TERRAIN_EDGE);
-  EXPECT_EQ(Terrain_At(30, 5), TERRAIN_EDGE);
+  EXPECT_EQ(Terrain_At(-1, 5), kTerrainEdge);
+  EXPECT_EQ(Terrain_At(30, 5), kTerrainEdge);
 }
 
 }  // namespace

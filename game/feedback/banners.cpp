@@ -15,14 +15,14 @@ constexpr int kTop = 194;  // across the middle of the battlefield
 constexpr int kSlide = 160;
 constexpr int kTextScale = 3;
 
-const char* const kTexts[BANNERS] = {"Enemy phase", "Your turn"};
-const COLORREF kEdges[BANNERS] = {look::kDamage, look::kGold};
+const char* const kTexts[kBanners] = {"Enemy phase", "Your turn"};
+const COLORREF kEdges[kBanners] = {look::kDamage, look::kGold};
 
-struct Banner_Art {
+struct BannerArt {
   bool tried = false;
   BOB_TYP bob{};
 };
-Banner_Art arts[BANNERS];
+BannerArt arts[kBanners];
 
 void fill(plat::Surface* s, int left, int top, int right, int bottom, COLORREF color) {
   Draw_Rectangle(left, top, right, bottom, look::pixel(color), s);
@@ -41,7 +41,7 @@ bool paint(Banner banner, BOB_TYP* bob) {
   const COLORREF edge = kEdges[banner];
   fill(s, 0, 3, kWidth, 5, edge);
   fill(s, 0, kHeight - 5, kWidth, kHeight - 3, edge);
-  Text_Art text;
+  TextArt text;
   if (!Render_Text_Art(&text, kTexts[banner], look::kWhite, look::kInk)) return false;
   Draw_Text_Art(text, (kWidth - text.width * kTextScale) / 2,
                 (kHeight - text.height * kTextScale) / 2, kTextScale, s);
@@ -52,7 +52,7 @@ bool paint(Banner banner, BOB_TYP* bob) {
 }  // namespace
 
 void Draw_Banner(Banner banner, int age, int length) {
-  Banner_Art& art = arts[banner];
+  BannerArt& art = arts[banner];
   if (!art.tried) {
     art.tried = true;
     if (!paint(banner, &art.bob)) Destroy_BOB(&art.bob);

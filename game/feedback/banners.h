@@ -4,7 +4,7 @@
 
 namespace feedback {
 
-enum Banner { BANNER_ENEMY_PHASE, BANNER_YOUR_TURN, BANNERS };
+enum Banner { kBannerEnemyPhase, kBannerYourTurn, kBanners };
 
 // Draws the banner `age` ms into a showing of `length` ms: it slides in,
 // stands, and slides out.

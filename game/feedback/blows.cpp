@@ -8,9 +8,9 @@
 namespace feedback {
 
 void Show_Blow(int slot, int column, int row, int loss, uint32_t at, bool in_playback) {
-  const int x = column * TILE_SIZE, y = row * TILE_SIZE;
-  New_Effect(EFFECT_FLASH, slot, x, y, at, kFlashLength, in_playback);
-  Effect* number = New_Effect(EFFECT_NUMBER, slot, x, y, at, kNumberLength, in_playback);
+  const int x = column * kTileSize, y = row * kTileSize;
+  New_Effect(kEffectFlash, slot, x, y, at, kFlashLength, in_playback);
+  Effect* number = New_Effect(kEffectNumber, slot, x, y, at, kNumberLength, in_playback);
   if (!number) return;
   char text[16];
   // A blow can come out at nothing: say so plainly.
@@ -24,12 +24,12 @@ void Show_Blow(int slot, int column, int row, int loss, uint32_t at, bool in_pla
 }
 
 void Show_Fall(int slot, int column, int row, uint32_t at, bool in_playback) {
-  New_Effect(EFFECT_FADE, slot, column * TILE_SIZE, row * TILE_SIZE, at, kFadeLength, in_playback);
+  New_Effect(kEffectFade, slot, column * kTileSize, row * kTileSize, at, kFadeLength, in_playback);
 }
 
 void Show_Level_Up(int slot, int column, int row, const game_unit& before, const game_unit& after,
                    uint32_t at, bool in_playback) {
-  Effect* notice = New_Effect(EFFECT_NOTICE, slot, column * TILE_SIZE, row * TILE_SIZE, at,
+  Effect* notice = New_Effect(kEffectNotice, slot, column * kTileSize, row * kTileSize, at,
                               kNoticeLength, in_playback);
   if (!notice) return;
   notice->before = before;
@@ -37,7 +37,7 @@ void Show_Level_Up(int slot, int column, int row, const game_unit& before, const
 }
 
 void Sound_Blow(uint32_t at, bool in_playback) {
-  New_Effect(EFFECT_SOUND, 0, 0, 0, at, 1, in_playback);
+  New_Effect(kEffectSound, 0, 0, 0, at, 1, in_playback);
 }
 
 }  // namespace feedback

@@ -8,8 +8,8 @@ Effect effects[kMaxEffects];
 
 }  // namespace
 
-Effect* New_Effect(Effect_Kind kind, int slot, int map_x, int map_y, uint32_t start,
-                   uint32_t length, bool in_playback) {
+Effect* New_Effect(EffectKind kind, int slot, int map_x, int map_y, uint32_t start, uint32_t length,
+                   bool in_playback) {
   for (Effect& e : effects) {
     if (e.active) continue;
     e.active = true;

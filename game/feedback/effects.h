@@ -9,27 +9,27 @@
 
 namespace feedback {
 
-enum Effect_Kind { EFFECT_FLASH, EFFECT_FADE, EFFECT_NUMBER, EFFECT_NOTICE, EFFECT_SOUND };
+enum EffectKind { kEffectFlash, kEffectFade, kEffectNumber, kEffectNotice, kEffectSound };
 
 struct Effect {
   bool active = false;
-  Effect_Kind kind = EFFECT_FLASH;
+  EffectKind kind = kEffectFlash;
   bool in_playback = false;     // part of the enemy phase's playback
   int slot = 0;                 // the unit it shows on
   int map_x = 0, map_y = 0;     // top-left pixel of its tile on the map
   uint32_t start = 0;           // frame clock time, ms
   uint32_t length = 0;          // ms
-  bool fired = false;           // EFFECT_SOUND: played
-  game_unit before{}, after{};  // EFFECT_NOTICE: the hero's values
-  Text_Art art;                 // EFFECT_NUMBER: the number
+  bool fired = false;           // kEffectSound: played
+  game_unit before{}, after{};  // kEffectNotice: the hero's values
+  TextArt art;                  // kEffectNumber: the number
 };
 
 constexpr int kMaxEffects = 48;
 
 // A free effect of that kind, or null when all are in use (the effect is
 // then simply not shown). The rest of its fields are the caller's to fill.
-Effect* New_Effect(Effect_Kind kind, int slot, int map_x, int map_y, uint32_t start,
-                   uint32_t length, bool in_playback);
+Effect* New_Effect(EffectKind kind, int slot, int map_x, int map_y, uint32_t start, uint32_t length,
+                   bool in_playback);
 // Ends every effect, or only those of the playback.
 void Clear_Effects(bool playback_only);
 // Ends the effects that are over by now.

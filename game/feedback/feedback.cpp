@@ -26,13 +26,13 @@ namespace {
 bool enabled = true;
 bool help_shown = false;
 bool have_seen = false;
-Game_Seen seen;  // the game at the end of the layer's last step
+GameSeen seen;  // the game at the end of the layer's last step
 
 // A hero's Attack was carried out when the order's target mode ended and the
 // attacker came to have acted. Its target stood where the cursor was when
 // the Enter was read: before any arrow of the same frame, but after the
 // mouse put the cursor on the tile it clicked.
-void notice_player_blow(const Game_Seen& before, const Game_Seen& now, uint32_t time) {
+void notice_player_blow(const GameSeen& before, const GameSeen& now, uint32_t time) {
   const int attacker = before.attacker;
   if (!before.aiming || now.aiming || attacker < 1 || attacker > 3) return;
   if (before.units[attacker].unit.has_acted || !now.units[attacker].unit.has_acted) return;
@@ -45,19 +45,19 @@ void notice_player_blow(const Game_Seen& before, const Game_Seen& now, uint32_t 
   Show_Blow(target, column, row, loss, time, false);
 }
 
-void notice_changes(const Game_Seen& before, const Game_Seen& now, uint32_t time) {
+void notice_changes(const GameSeen& before, const GameSeen& now, uint32_t time) {
   // The enemy phase is the one step that moves the turn on, or loses it.
   if (now.turn != before.turn || (now.defeat && !before.defeat)) {
     if (!before.victory && !before.defeat) Start_Playback(before, now, time);
     return;
   }
   notice_player_blow(before, now, time);
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
-    const Unit_Seen& b = before.units[slot];
-    const Unit_Seen& a = now.units[slot];
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
+    const UnitSeen& b = before.units[slot];
+    const UnitSeen& a = now.units[slot];
     if (On_Map(b) && !On_Map(a)) Show_Fall(slot, b.column, b.row, time, false);
     if (slot <= 3 && a.unit.level > b.unit.level && (On_Map(a) || On_Map(b))) {
-      const Unit_Seen& at = On_Map(a) ? a : b;
+      const UnitSeen& at = On_Map(a) ? a : b;
       Show_Level_Up(slot, at.column, at.row, b.unit, a.unit, time + kFlashLength, false);
     }
   }
@@ -73,7 +73,7 @@ void keep_outcome_on_top() {
 }
 
 void draw(uint32_t now) {
-  Unit_Pose poses[UNIT_SLOTS];
+  UnitPose poses[kUnitSlots];
   Pose_Units(now, poses);
   Draw_Units(poses);
   Draw_Hit_Point_Bars(poses);
@@ -91,9 +91,9 @@ void draw(uint32_t now) {
 }  // namespace
 
 void Feedback_Frame() {
-  const Layer_Keys keys = Read_Layer_Keys();
+  const LayerKeys keys = Read_Layer_Keys();
   if (keys.tab) Feedback_Set_Enabled(!enabled);
-  const Game_Seen now = Look_At_Game();
+  const GameSeen now = Look_At_Game();
   // Off, or with nothing to draw on, the layer only keeps up with the game.
   if (!enabled || !have_seen || !lpddsback) {
     seen = now;

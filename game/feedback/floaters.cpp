@@ -44,10 +44,10 @@ void Draw_Floating_Numbers(uint32_t now) {
   Effect* effects = Effects();
   for (int i = 0; i < kMaxEffects; ++i) {
     const Effect& e = effects[i];
-    if (e.kind != EFFECT_NUMBER || !Effect_Running(e, now)) continue;
+    if (e.kind != kEffectNumber || !Effect_Running(e, now)) continue;
     const int age = Effect_Age(e, now);
     const int w = e.art.width * kNumberScale, h = e.art.height * kNumberScale;
-    const int x = e.map_x - world_x + (TILE_SIZE - w) / 2;
+    const int x = e.map_x - world_x + (kTileSize - w) / 2;
     int y = e.map_y - world_y + 4 - kRise * age / static_cast<int>(e.length);
     y = clamp(y, 0, look::kMapBottom - h);
     Draw_Text_Art(e.art, x, y, kNumberScale, lpddsback);
@@ -59,13 +59,13 @@ void Draw_Level_Notices(uint32_t now) {
   Effect* effects = Effects();
   for (int i = 0; i < kMaxEffects; ++i) {
     const Effect& e = effects[i];
-    if (e.kind != EFFECT_NOTICE || !Effect_Running(e, now)) continue;
+    if (e.kind != kEffectNotice || !Effect_Running(e, now)) continue;
     char first[40], second[80];
     notice_lines(e.before, e.after, first, sizeof first, second, sizeof second);
     // Over the hero's tile, or under it at the top of the view; always whole.
-    int x = clamp(e.map_x - world_x + (TILE_SIZE - kWidth) / 2, 2, look::kScreenWidth - kWidth - 2);
+    int x = clamp(e.map_x - world_x + (kTileSize - kWidth) / 2, 2, look::kScreenWidth - kWidth - 2);
     int y = e.map_y - world_y - kHeight - 2;
-    if (y < 2) y = e.map_y - world_y + TILE_SIZE + 2;
+    if (y < 2) y = e.map_y - world_y + kTileSize + 2;
     y = clamp(y, 2, look::kMapBottom - kHeight - 2);
     Fill_On_Map(x - 1, y - 1, x + kWidth + 1, y + kHeight + 1, look::kInk);
     Fill_On_Map(x, y, x + kWidth, y + kHeight, look::kGold);
@@ -79,7 +79,7 @@ void Play_Due_Sounds(uint32_t now) {
   Effect* effects = Effects();
   for (int i = 0; i < kMaxEffects; ++i) {
     Effect& e = effects[i];
-    if (e.kind != EFFECT_SOUND || e.fired || !e.active || Effect_Age(e, now) < 0) continue;
+    if (e.kind != kEffectSound || e.fired || !e.active || Effect_Age(e, now) < 0) continue;
     e.fired = true;
     DSound_Play(battle_sound, 0, 0, 0, 0);
   }

@@ -30,10 +30,10 @@ void note(int line, COLORREF color, const char* format, ...) {
 
 }  // namespace
 
-Blow_Forecast Forecast_Blow(const game_unit& defender, const game_unit& attacker, float bonus) {
+BlowForecast Forecast_Blow(const game_unit& defender, const game_unit& attacker, float bonus) {
   // The roll is twice the attack plus a draw taken modulo the attack.
   const int attack = attacker.attack;
-  const int spread = attack >= 1 ? (attack - 1 < GAME_RAND_MAX ? attack - 1 : GAME_RAND_MAX) : 0;
+  const int spread = attack >= 1 ? (attack - 1 < kGameRandMax ? attack - 1 : kGameRandMax) : 0;
   // Effective defense in the combat's own steps and precision.
   const double d = defender.defense;
   double defense = d + d * (defender.defend_bonus / 100.0);
@@ -57,7 +57,7 @@ void Draw_Forecast() {
     return;
   }
   const game_unit& defender = *Unit_In_Slot(target);
-  const Blow_Forecast f = Forecast_Blow(defender, *attacker, Terrain_Defense_Bonus(column, row));
+  const BlowForecast f = Forecast_Blow(defender, *attacker, Terrain_Defense_Bonus(column, row));
   note(0, look::kGold, "Blow: %d to %d damage", f.lowest, f.highest);
   const char* outcome = f.lowest >= defender.hit_points    ? "falls for sure"
                         : f.highest >= defender.hit_points ? "may fall"

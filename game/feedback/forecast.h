@@ -6,14 +6,14 @@
 
 namespace feedback {
 
-struct Blow_Forecast {
+struct BlowForecast {
   int lowest, highest;  // damage; below 0 the blow would heal
 };
 
 // The damage range of a blow by attacker on defender, whose tile gives the
 // terrain defense bonus `bonus` in percent: the attack roll's range less the
 // defender's effective defense.
-Blow_Forecast Forecast_Blow(const game_unit& defender, const game_unit& attacker, float bonus);
+BlowForecast Forecast_Blow(const game_unit& defender, const game_unit& attacker, float bonus);
 
 // The forecast in the panel's free area, in attack-target mode.
 void Draw_Forecast();

@@ -67,7 +67,7 @@ bool paint() {
   for (int y = 4; y < kHeight - 4; ++y)
     fill(s, 4, y, kWidth - 4, y + 1,
          look::mix(look::kPanelTop, look::kPanelBottom, (y - 4) * 256 / (kHeight - 8)));
-  Text_Art title;
+  TextArt title;
   if (Render_Text_Art(&title, "How to play", look::kGold, look::kInk)) {
     Draw_Text_Art(title, (kWidth - title.width * 2) / 2, 14, 2, s);
     Destroy_BOB(&title.bob);

@@ -13,8 +13,8 @@ uint32_t presses_seen = 0;
 
 }  // namespace
 
-Layer_Keys Read_Layer_Keys() {
-  Layer_Keys keys{};
+LayerKeys Read_Layer_Keys() {
+  LayerKeys keys{};
   keys.any = plat::key_presses() != presses_seen;
   bool* pressed[] = {&keys.tab, &keys.help, &keys.space};
   for (int i = 0; i < 3; ++i) {

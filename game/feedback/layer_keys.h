@@ -5,12 +5,12 @@
 
 namespace feedback {
 
-struct Layer_Keys {
+struct LayerKeys {
   bool tab, help, space;
   bool any;  // any press at all, the game's keys included
 };
 
-Layer_Keys Read_Layer_Keys();
+LayerKeys Read_Layer_Keys();
 // Forgets keys held and presses seen so far.
 void Reset_Layer_Keys();
 

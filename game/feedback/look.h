@@ -17,8 +17,8 @@ uint16_t pixel(COLORREF color);
 void unpack(uint16_t pixel, int* r, int* g, int* b);
 
 // The battlefield: everything above the panels.
-constexpr int kMapBottom = BATTLEFIELD_HEIGHT;
-constexpr int kScreenWidth = BATTLEFIELD_WIDTH;
+constexpr int kMapBottom = kBattlefieldHeight;
+constexpr int kScreenWidth = kBattlefieldWidth;
 
 constexpr COLORREF kWhite = rgb(255, 255, 255);
 constexpr COLORREF kGold = rgb(250, 204, 92);

@@ -28,7 +28,7 @@ void draw_on_map(const BOB_TYP& sprite, int frame, int x, int y) {
 // The tile as the frame lays it before its units: terrain, then the
 // movement highlight when the tile is in the range list.
 void lay_tile(int column, int row) {
-  const int x = column * TILE_SIZE - world_x, y = row * TILE_SIZE - world_y;
+  const int x = column * kTileSize - world_x, y = row * kTileSize - world_y;
   draw_on_map(textures, Terrain_At(column, row), x, y);
   for (int i = 0; i < move_index; ++i)
     if (move_x[i] == column && move_y[i] == row) draw_on_map(curser, 1, x, y);
@@ -41,7 +41,7 @@ COLORREF bar_color(int hit_points, int max) {
 }
 
 void corner_marks(int x, int y, COLORREF color) {
-  constexpr int kIn = 7, kLong = 12, kThick = 3, kFar = TILE_SIZE - kIn;
+  constexpr int kIn = 7, kLong = 12, kThick = 3, kFar = kTileSize - kIn;
   for (int sx : {0, 1})
     for (int sy : {0, 1}) {
       const int cx = sx ? kFar - kLong : kIn, cy = sy ? kFar - kThick : kIn;
@@ -59,18 +59,18 @@ void Fill_On_Map(int left, int top, int right, int bottom, COLORREF color) {
   Draw_Rectangle(left, top, right, bottom, look::pixel(color), lpddsback);
 }
 
-void Draw_Units(const Unit_Pose poses[UNIT_SLOTS]) {
+void Draw_Units(const UnitPose poses[kUnitSlots]) {
   bool drew = false;
   // First every tile whose unit the layer draws itself is laid bare...
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
     if (!poses[slot].by_layer || unit_x[slot] == -1) continue;
     if (!Tile_In_View(unit_x[slot], unit_y[slot])) continue;
     lay_tile(unit_x[slot], unit_y[slot]);
     drew = true;
   }
   // ...then those units are drawn where and as the layer shows them.
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
-    const Unit_Pose& pose = poses[slot];
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
+    const UnitPose& pose = poses[slot];
     if (!pose.by_layer || !pose.shown) continue;
     BOB_TYP* sprite = Unit_Sprite(slot);
     if (!sprite) continue;
@@ -82,11 +82,11 @@ void Draw_Units(const Unit_Pose poses[UNIT_SLOTS]) {
   if (drew) draw_on_map(curser, 0, curser_x, curser_y);
 }
 
-void Draw_Hit_Point_Bars(const Unit_Pose poses[UNIT_SLOTS]) {
+void Draw_Hit_Point_Bars(const UnitPose poses[kUnitSlots]) {
   constexpr int kLeft = 12, kTop = 56, kWidth = 40, kHeight = 6;
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
-    const Unit_Pose& pose = poses[slot];
-    if (!pose.shown || pose.shade >= SHADE_FADE_1 || pose.max_hit_points <= 0) continue;
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
+    const UnitPose& pose = poses[slot];
+    if (!pose.shown || pose.shade >= kShadeFade1 || pose.max_hit_points <= 0) continue;
     const int x = pose.map_x - world_x + kLeft, y = pose.map_y - world_y + kTop;
     if (x >= look::kScreenWidth || x + kWidth <= 0 || y >= look::kMapBottom || y + kHeight <= 0)
       continue;
@@ -115,7 +115,7 @@ void Draw_Target_Marks(uint32_t now) {
     const int slot = Slot_At(column, row);
     if (!slot || !Tile_In_View(column, row)) continue;
     const COLORREF base = slot <= 3 ? look::kWarning : look::kDamage;
-    corner_marks(column * TILE_SIZE - world_x, row * TILE_SIZE - world_y,
+    corner_marks(column * kTileSize - world_x, row * kTileSize - world_y,
                  look::mix(base, look::kWhite, glow * 120 / 400));
   }
 }

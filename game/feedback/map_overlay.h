@@ -9,8 +9,8 @@
 
 namespace feedback {
 
-void Draw_Units(const Unit_Pose poses[UNIT_SLOTS]);
-void Draw_Hit_Point_Bars(const Unit_Pose poses[UNIT_SLOTS]);
+void Draw_Units(const UnitPose poses[kUnitSlots]);
+void Draw_Hit_Point_Bars(const UnitPose poses[kUnitSlots]);
 void Draw_Target_Marks(uint32_t now);
 
 // Fills a rectangle of screen pixels, cut to the battlefield.

@@ -17,9 +17,9 @@ void Jump_To_Next_Hero() {
     const game_unit& hero = *Unit_In_Slot(slot);
     if (unit_x[slot] == -1 || hero.hit_points <= 0 || hero.has_acted) continue;
     // Each step is an arrow's own; a tile the arrows cannot reach stops them.
-    for (int guard = 0; curserindex_x != unit_x[slot] && guard < MAP_COLUMNS; ++guard)
+    for (int guard = 0; curserindex_x != unit_x[slot] && guard < kMapColumns; ++guard)
       Cursor_Step(curserindex_x < unit_x[slot] ? VK_RIGHT : VK_LEFT);
-    for (int guard = 0; curserindex_y != unit_y[slot] && guard < MAP_ROWS; ++guard)
+    for (int guard = 0; curserindex_y != unit_y[slot] && guard < kMapRows; ++guard)
       Cursor_Step(curserindex_y < unit_y[slot] ? VK_DOWN : VK_UP);
     return;
   }

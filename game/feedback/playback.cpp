@@ -24,7 +24,7 @@ struct Track {
   uint32_t slide_start = 0, slide_length = 0;
 };
 
-struct Hero_Track {
+struct HeroTrack {
   bool used = false;
   bool acted = false;           // drawn darker until the closing banner
   int hit_points = 0, max = 0;  // shown until hit_points_at
@@ -38,8 +38,8 @@ struct Playback {
   bool on = false;
   uint32_t start = 0, intro_end = 0, outro_start = 0, end = 0;
   bool closing_banner = false;
-  Track enemies[UNIT_SLOTS];
-  Hero_Track heroes[UNIT_SLOTS];
+  Track enemies[kUnitSlots];
+  HeroTrack heroes[kUnitSlots];
 };
 
 Playback play;
@@ -62,9 +62,9 @@ struct Beat {
   int slide_at = 0, strike_at = 0;
 };
 
-int hero_next_to(const Game_Seen& seen, int column, int row) {
+int hero_next_to(const GameSeen& seen, int column, int row) {
   for (int hero = 1; hero <= 3; ++hero) {
-    const Unit_Seen& h = seen.units[hero];
+    const UnitSeen& h = seen.units[hero];
     if (On_Map(h) && Next_To(h.column, h.row, column, row)) return hero;
   }
   return 0;
@@ -72,12 +72,12 @@ int hero_next_to(const Game_Seen& seen, int column, int row) {
 
 // What the enemy phase did, enemy by enemy, on a nominal timeline; returns
 // its length without the closing banner.
-int plan(const Game_Seen& before, const Game_Seen& after, Beat beats[UNIT_SLOTS]) {
+int plan(const GameSeen& before, const GameSeen& after, Beat beats[kUnitSlots]) {
   int t = kIntro;
   if (before.defeat) return t;  // once lost, nobody moves
-  for (int slot = 4; slot < UNIT_SLOTS; ++slot) {
-    const Unit_Seen& from = before.units[slot];
-    const Unit_Seen& to = after.units[slot];
+  for (int slot = 4; slot < kUnitSlots; ++slot) {
+    const UnitSeen& from = before.units[slot];
+    const UnitSeen& to = after.units[slot];
     if (!On_Map(from) || !On_Map(to)) continue;
     Beat& beat = beats[slot];
     beat.slot = slot;
@@ -90,7 +90,7 @@ int plan(const Game_Seen& before, const Game_Seen& after, Beat beats[UNIT_SLOTS]
     beat.target = hero_next_to(before, to.column, to.row);
     beat.strike_at = t;
     if (beat.target) {
-      const Unit_Seen& hero = before.units[beat.target];
+      const UnitSeen& hero = before.units[beat.target];
       beat.strike_seen = Tile_In_View(hero.column, hero.row);
       if (beat.strike_seen) t += kStrike;
     }
@@ -98,12 +98,12 @@ int plan(const Game_Seen& before, const Game_Seen& after, Beat beats[UNIT_SLOTS]
   return t;
 }
 
-void show_hero_outcome(int hero, const Game_Seen& before, const Game_Seen& after,
-                       const Beat beats[UNIT_SLOTS], const Timing& timing, int outro) {
-  const Unit_Seen& b = before.units[hero];
-  const Unit_Seen& a = after.units[hero];
+void show_hero_outcome(int hero, const GameSeen& before, const GameSeen& after,
+                       const Beat beats[kUnitSlots], const Timing& timing, int outro) {
+  const UnitSeen& b = before.units[hero];
+  const UnitSeen& a = after.units[hero];
   if (!On_Map(b)) return;  // fallen before: nothing of it shows
-  Hero_Track& track = play.heroes[hero];
+  HeroTrack& track = play.heroes[hero];
   track.used = true;
   track.acted = b.unit.has_acted;
   track.hit_points = b.unit.hit_points;
@@ -111,9 +111,9 @@ void show_hero_outcome(int hero, const Game_Seen& before, const Game_Seen& after
   track.column = b.column;
   track.row = b.row;
   int last = -1;
-  for (int slot = 4; slot < UNIT_SLOTS; ++slot)
+  for (int slot = 4; slot < kUnitSlots; ++slot)
     if (beats[slot].target == hero && beats[slot].strike_seen) last = beats[slot].strike_at;
-  for (int slot = 4; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = 4; slot < kUnitSlots; ++slot) {
     const Beat& beat = beats[slot];
     if (beat.target != hero || !beat.strike_seen) continue;
     Sound_Blow(timing.at(beat.strike_at), true);
@@ -124,7 +124,7 @@ void show_hero_outcome(int hero, const Game_Seen& before, const Game_Seen& after
           levelled ? a.unit.experience - b.unit.experience : b.unit.hit_points - a.unit.hit_points;
       Show_Blow(hero, b.column, b.row, loss, timing.at(last), true);
     } else {
-      New_Effect(EFFECT_FLASH, hero, b.column * TILE_SIZE, b.row * TILE_SIZE,
+      New_Effect(kEffectFlash, hero, b.column * kTileSize, b.row * kTileSize,
                  timing.at(beat.strike_at), kFlashLength, true);
     }
   }
@@ -141,14 +141,14 @@ void show_hero_outcome(int hero, const Game_Seen& before, const Game_Seen& after
 
 }  // namespace
 
-void Start_Playback(const Game_Seen& before, const Game_Seen& after, uint32_t now) {
+void Start_Playback(const GameSeen& before, const GameSeen& after, uint32_t now) {
   Stop_Playback(now);
-  Beat beats[UNIT_SLOTS];
+  Beat beats[kUnitSlots];
   int body = plan(before, after, beats);
   // A hero that fell has faded out before the closing banner comes.
   for (int hero = 1; hero <= 3; ++hero) {
     if (!On_Map(before.units[hero]) || On_Map(after.units[hero])) continue;
-    for (int slot = 4; slot < UNIT_SLOTS; ++slot)
+    for (int slot = 4; slot < kUnitSlots; ++slot)
       if (beats[slot].target == hero && beats[slot].strike_seen)
         body = std::max(body, beats[slot].strike_at + kFadeLength);
   }
@@ -164,7 +164,7 @@ void Start_Playback(const Game_Seen& before, const Game_Seen& after, uint32_t no
   play.outro_start = timing.at(body);
   play.end = timing.at(total);
   play.closing_banner = closing;
-  for (int slot = 4; slot < UNIT_SLOTS; ++slot) {
+  for (int slot = 4; slot < kUnitSlots; ++slot) {
     const Beat& beat = beats[slot];
     if (!beat.slot) continue;
     Track& track = play.enemies[slot];
@@ -184,7 +184,7 @@ void Stop_Playback(uint32_t now) {
   Effect* effects = Effects();
   for (int i = 0; i < kMaxEffects; ++i) {
     Effect& e = effects[i];
-    if (!e.active || !e.in_playback || e.kind != EFFECT_NOTICE) continue;
+    if (!e.active || !e.in_playback || e.kind != kEffectNotice) continue;
     e.in_playback = false;
     if (Effect_Age(e, now) < 0) e.start = now;
   }
@@ -193,23 +193,23 @@ void Stop_Playback(uint32_t now) {
 
 bool Playback_Running(uint32_t now) { return play.on && static_cast<int32_t>(now - play.end) < 0; }
 
-void Pose_Playback(uint32_t now, Unit_Pose poses[UNIT_SLOTS]) {
+void Pose_Playback(uint32_t now, UnitPose poses[kUnitSlots]) {
   if (!Playback_Running(now)) return;
   auto before = [now](uint32_t t) { return static_cast<int32_t>(now - t) < 0; };
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot) {
-    Unit_Pose& pose = poses[slot];
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
+    UnitPose& pose = poses[slot];
     const Track& e = play.enemies[slot];
     if (e.used) {
-      int x = e.to_column * TILE_SIZE, y = e.to_row * TILE_SIZE;
+      int x = e.to_column * kTileSize, y = e.to_row * kTileSize;
       if (before(e.slide_start)) {
-        x = e.from_column * TILE_SIZE;
-        y = e.from_row * TILE_SIZE;
+        x = e.from_column * kTileSize;
+        y = e.from_row * kTileSize;
       } else if (before(e.slide_start + e.slide_length)) {
         // Eased, so the step starts and lands softly.
         const double t = static_cast<double>(now - e.slide_start) / e.slide_length;
         const double eased = t * t * (3 - 2 * t);
-        x = static_cast<int>(e.from_column * TILE_SIZE + (x - e.from_column * TILE_SIZE) * eased);
-        y = static_cast<int>(e.from_row * TILE_SIZE + (y - e.from_row * TILE_SIZE) * eased);
+        x = static_cast<int>(e.from_column * kTileSize + (x - e.from_column * kTileSize) * eased);
+        y = static_cast<int>(e.from_row * kTileSize + (y - e.from_row * kTileSize) * eased);
       }
       if (x != pose.map_x || y != pose.map_y) {
         pose.map_x = x;
@@ -217,17 +217,17 @@ void Pose_Playback(uint32_t now, Unit_Pose poses[UNIT_SLOTS]) {
         pose.by_layer = true;
       }
     }
-    const Hero_Track& h = play.heroes[slot];
+    const HeroTrack& h = play.heroes[slot];
     if (!h.used) continue;
-    if (before(play.outro_start) && h.acted) pose.shade = SHADE_DARK;
+    if (before(play.outro_start) && h.acted) pose.shade = kShadeDark;
     if (before(h.hit_points_at)) {
       pose.hit_points = h.hit_points;
       pose.max_hit_points = h.max;
     }
     if (h.falls && before(h.fall_at)) {
       pose.shown = pose.by_layer = true;
-      pose.map_x = h.column * TILE_SIZE;
-      pose.map_y = h.row * TILE_SIZE;
+      pose.map_x = h.column * kTileSize;
+      pose.map_y = h.row * kTileSize;
     }
   }
 }
@@ -235,10 +235,10 @@ void Pose_Playback(uint32_t now, Unit_Pose poses[UNIT_SLOTS]) {
 void Draw_Playback_Banners(uint32_t now) {
   if (!Playback_Running(now)) return;
   if (static_cast<int32_t>(now - play.intro_end) < 0)
-    Draw_Banner(BANNER_ENEMY_PHASE, static_cast<int>(now - play.start),
+    Draw_Banner(kBannerEnemyPhase, static_cast<int>(now - play.start),
                 static_cast<int>(play.intro_end - play.start));
   else if (play.closing_banner && static_cast<int32_t>(now - play.outro_start) >= 0)
-    Draw_Banner(BANNER_YOUR_TURN, static_cast<int>(now - play.outro_start),
+    Draw_Banner(kBannerYourTurn, static_cast<int>(now - play.outro_start),
                 static_cast<int>(play.end - play.outro_start));
 }
 

@@ -10,14 +10,14 @@
 
 namespace feedback {
 
-void Start_Playback(const Game_Seen& before, const Game_Seen& after, uint32_t now);
+void Start_Playback(const GameSeen& before, const GameSeen& after, uint32_t now);
 // Ends it at once, with every effect it had started or planned, but for its
 // level-up notices: those still to come show from `now` on.
 void Stop_Playback(uint32_t now);
 bool Playback_Running(uint32_t now);
 
 // Moves the poses to where the playback shows the units at time now.
-void Pose_Playback(uint32_t now, Unit_Pose poses[UNIT_SLOTS]);
+void Pose_Playback(uint32_t now, UnitPose poses[kUnitSlots]);
 void Draw_Playback_Banners(uint32_t now);
 
 }  // namespace feedback

@@ -6,16 +6,16 @@
 
 namespace feedback {
 
-struct Unit_Pose {
+struct UnitPose {
   bool shown = false;     // on the map in this frame
   bool by_layer = false;  // drawn by the layer: not where the frame drew it, or gone from the frame
   int map_x = 0, map_y = 0;  // top-left pixel on the map
   int hit_points = 0, max_hit_points = 0;
-  Shade shade = SHADE_NONE;
+  Shade shade = kShadeNone;
 };
 
 // Slots 1 to 9 at frame clock time now.
-void Pose_Units(uint32_t now, Unit_Pose poses[UNIT_SLOTS]);
+void Pose_Units(uint32_t now, UnitPose poses[kUnitSlots]);
 
 // Whether a tile shows in the battlefield view at the current scroll.
 bool Tile_In_View(int column, int row);

@@ -9,17 +9,17 @@
 namespace feedback {
 namespace {
 
-constexpr int kShadedKinds = 5;  // every shade but SHADE_NONE
+constexpr int kShadedKinds = 5;  // every shade but kShadeNone
 constexpr int kSources = 16;     // the game has eleven unit sprites
 
-struct Shaded_Set {
+struct ShadedSet {
   BOB_TYP* source = nullptr;
   bool made[kShadedKinds] = {};
   bool failed[kShadedKinds] = {};
   BOB_TYP copies[kShadedKinds] = {};
 };
 
-Shaded_Set sets[kSources];
+ShadedSet sets[kSources];
 
 // A 4 by 4 ordered dither: a fade step keeps the pixels whose threshold lies
 // below what is left of the sprite, so the sprite thins out evenly.
@@ -58,10 +58,10 @@ bool copy_frames(BOB_TYP* source, BOB_TYP* copy, Shade shade) {
   return made;
 }
 
-Shaded_Set* set_of(BOB_TYP* source) {
-  for (Shaded_Set& s : sets)
+ShadedSet* set_of(BOB_TYP* source) {
+  for (ShadedSet& s : sets)
     if (s.source == source) return &s;
-  for (Shaded_Set& s : sets)
+  for (ShadedSet& s : sets)
     if (!s.source) {
       s.source = source;
       return &s;
@@ -72,20 +72,20 @@ Shaded_Set* set_of(BOB_TYP* source) {
 }  // namespace
 
 uint16_t Shade_Pixel(uint16_t pixel, Shade shade, int x, int y, uint16_t key) {
-  if (pixel == key || shade == SHADE_NONE) return pixel;
+  if (pixel == key || shade == kShadeNone) return pixel;
   int r = 0, g = 0, b = 0;
   look::unpack(pixel, &r, &g, &b);
   COLORREF c = look::rgb(r, g, b);
   switch (shade) {
-    case SHADE_DARK: {
+    case kShadeDark: {
       // Dimmed and drained of some colour: spent, yet still recognisable.
       const int grey = (r * 77 + g * 150 + b * 29) >> 8;
       c = look::mix(look::mix(c, look::rgb(grey, grey, grey), 96), look::kInk, 120);
       break;
     }
-    case SHADE_FLASH: c = look::mix(c, look::kWhite, 180); break;
+    case kShadeFlash: c = look::mix(c, look::kWhite, 180); break;
     default: {
-      const int left = 16 - 4 * (shade - SHADE_FADE_1 + 1);
+      const int left = 16 - 4 * (shade - kShadeFade1 + 1);
       if (kBayer[y & 3][x & 3] >= left) return key;
       break;
     }
@@ -97,8 +97,8 @@ uint16_t Shade_Pixel(uint16_t pixel, Shade shade, int x, int y, uint16_t key) {
 }
 
 BOB_TYP* Shaded(BOB_TYP* source, Shade shade) {
-  if (!source || shade == SHADE_NONE) return source;
-  Shaded_Set* set = set_of(source);
+  if (!source || shade == kShadeNone) return source;
+  ShadedSet* set = set_of(source);
   if (!set) return source;
   const int k = shade - 1;
   if (!set->made[k] && !set->failed[k]) {

@@ -7,12 +7,12 @@ struct BOB_TYP;
 
 namespace feedback {
 
-enum Shade { SHADE_NONE, SHADE_DARK, SHADE_FLASH, SHADE_FADE_1, SHADE_FADE_2, SHADE_FADE_3 };
+enum Shade { kShadeNone, kShadeDark, kShadeFlash, kShadeFade1, kShadeFade2, kShadeFade3 };
 constexpr int kFadeSteps = 3;
 
 // The sprite to draw for source in that shade: a copy made on first use, with
 // the source's frames recoloured and its colour key kept. The source itself
-// for SHADE_NONE or when no copy can be made.
+// for kShadeNone or when no copy can be made.
 BOB_TYP* Shaded(BOB_TYP* source, Shade shade);
 
 // One pixel word in a shade, at (x, y) of its frame; the key stays the key

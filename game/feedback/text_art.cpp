@@ -30,7 +30,7 @@ void measure(plat::Surface* s, int* width, int* height) {
 
 }  // namespace
 
-bool Render_Text_Art(Text_Art* art, const char* text, COLORREF color, COLORREF outline) {
+bool Render_Text_Art(TextArt* art, const char* text, COLORREF color, COLORREF outline) {
   art->width = art->height = 0;
   if (!art->bob.frames[0] && !Create_BOB(&art->bob, 0, 0, kArtWidth, kArtHeight, 1, BOB_VISIBLE,
                                          DDSCAPS_SYSTEMMEMORY, 0, 16)) {
@@ -46,7 +46,7 @@ bool Render_Text_Art(Text_Art* art, const char* text, COLORREF color, COLORREF o
   return true;
 }
 
-void Draw_Text_Art(const Text_Art& art, int x, int y, int scale, plat::Surface* dest) {
+void Draw_Text_Art(const TextArt& art, int x, int y, int scale, plat::Surface* dest) {
   if (art.width <= 0 || art.height <= 0) return;
   // A copy, cut to the text, so the shared record keeps its full size.
   BOB_TYP shown = art.bob;

@@ -6,7 +6,7 @@
 
 namespace feedback {
 
-struct Text_Art {
+struct TextArt {
   BOB_TYP bob{};  // one frame; black is transparent
   int width = 0;  // the part of the frame the text covers
   int height = 0;
@@ -14,8 +14,8 @@ struct Text_Art {
 
 // Renders text in color with a one-pixel outline; the sprite is made on first
 // use. False when it cannot be made (then nothing is drawn).
-bool Render_Text_Art(Text_Art* art, const char* text, COLORREF color, COLORREF outline);
+bool Render_Text_Art(TextArt* art, const char* text, COLORREF color, COLORREF outline);
 // Draws the text with its top-left corner at (x, y), scale times its size.
-void Draw_Text_Art(const Text_Art& art, int x, int y, int scale, plat::Surface* dest);
+void Draw_Text_Art(const TextArt& art, int x, int y, int scale, plat::Surface* dest);
 
 }  // namespace feedback

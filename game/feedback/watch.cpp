@@ -6,9 +6,9 @@
 
 namespace feedback {
 
-Game_Seen Look_At_Game() {
-  Game_Seen seen{};
-  for (int slot = 0; slot < UNIT_SLOTS; ++slot) {
+GameSeen Look_At_Game() {
+  GameSeen seen{};
+  for (int slot = 0; slot < kUnitSlots; ++slot) {
     seen.units[slot].column = unit_x[slot];
     seen.units[slot].row = unit_y[slot];
     if (const game_unit* u = Unit_In_Slot(slot)) seen.units[slot].unit = *u;
@@ -25,14 +25,14 @@ Game_Seen Look_At_Game() {
   return seen;
 }
 
-bool On_Map(const Unit_Seen& u) { return u.column != -1; }
+bool On_Map(const UnitSeen& u) { return u.column != -1; }
 
 bool Next_To(int column, int row, int other_column, int other_row) {
   return std::abs(column - other_column) + std::abs(row - other_row) == 1;
 }
 
-int Slot_Seen_At(const Game_Seen& seen, int column, int row) {
-  for (int slot = 1; slot < UNIT_SLOTS; ++slot)
+int Slot_Seen_At(const GameSeen& seen, int column, int row) {
+  for (int slot = 1; slot < kUnitSlots; ++slot)
     if (seen.units[slot].column == column && seen.units[slot].row == row) return slot;
   return 0;
 }

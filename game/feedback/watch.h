@@ -6,13 +6,13 @@
 
 namespace feedback {
 
-struct Unit_Seen {
+struct UnitSeen {
   int column, row;  // -1, -1: not on the map
   game_unit unit;
 };
 
-struct Game_Seen {
-  Unit_Seen units[UNIT_SLOTS];
+struct GameSeen {
+  UnitSeen units[kUnitSlots];
   int turn;
   bool victory, defeat;
   bool aiming;   // attack-target mode
@@ -21,11 +21,11 @@ struct Game_Seen {
   int cursor_column, cursor_row;
 };
 
-Game_Seen Look_At_Game();
+GameSeen Look_At_Game();
 
-bool On_Map(const Unit_Seen& u);
+bool On_Map(const UnitSeen& u);
 bool Next_To(int column, int row, int other_column, int other_row);
 // The slot on a tile in a sighting, 0 when none.
-int Slot_Seen_At(const Game_Seen& seen, int column, int row);
+int Slot_Seen_At(const GameSeen& seen, int column, int row);
 
 }  // namespace feedback

@@ -21,7 +21,7 @@ struct Sighting {
   int32_t x, y;
 };
 
-struct Scroll_Clock {
+struct ScrollClock {
   bool ever;
   uint32_t at;
   bool due(uint32_t now) const { return !ever || now - at >= kScrollPause; }
@@ -38,7 +38,7 @@ Sighting last{};
 // cursor end it).
 bool walking_on = false;
 int left_column = 0, left_row = 0, left_world_x = 0, left_world_y = 0;
-Scroll_Clock scroll_x{}, scroll_y{};
+ScrollClock scroll_x{}, scroll_y{};
 bool placed = false;
 int placed_column = 0, placed_row = 0;
 
@@ -82,7 +82,7 @@ void hover(int32_t x, int32_t y, uint32_t now) {
   }
   int column = 0, row = 0;
   if (!Tile_At_Point(x, y, &column, &row)) return;
-  const Walk_Result walk = Walk_Cursor(column, row, scroll_x.due(now), scroll_y.due(now));
+  const WalkResult walk = Walk_Cursor(column, row, scroll_x.due(now), scroll_y.due(now));
   if (walk.scrolled_x) scroll_x.mark(now);
   if (walk.scrolled_y) scroll_y.mark(now);
   // After a scroll the pointer stands over another tile, so the walk goes on.

@@ -10,15 +10,15 @@ namespace {
 // Around the menu's labels (12-pixel text), wide enough to hit without
 // aiming at the letters: from just left of them to past the longest, and
 // from just above each label to the next one's band.
-constexpr int kMenuLeft = ORDER_MENU_X - 5, kMenuRight = ORDER_MENU_X + 63;
+constexpr int kMenuLeft = kOrderMenuX - 5, kMenuRight = kOrderMenuX + 63;
 constexpr int kAbove = 5, kBand = 25;
 
 }  // namespace
 
 bool Tile_At_Point(int x, int y, int* column, int* row) {
-  if (x < 0 || y < 0 || x >= BATTLEFIELD_WIDTH || y >= BATTLEFIELD_HEIGHT) return false;
-  const int c = (x + world_x) / TILE_SIZE, r = (y + world_y) / TILE_SIZE;
-  if (c >= MAP_COLUMNS || r >= MAP_ROWS) return false;
+  if (x < 0 || y < 0 || x >= kBattlefieldWidth || y >= kBattlefieldHeight) return false;
+  const int c = (x + world_x) / kTileSize, r = (y + world_y) / kTileSize;
+  if (c >= kMapColumns || r >= kMapRows) return false;
   *column = c;
   *row = r;
   return true;
@@ -27,6 +27,6 @@ bool Tile_At_Point(int x, int y, int* column, int* row) {
 int Menu_Entry_At_Point(int x, int y) {
   if (x < kMenuLeft || x >= kMenuRight) return -1;
   for (int i = 0; i < 4; ++i)
-    if (y >= ORDER_MENU_Y[i] - kAbove && y < ORDER_MENU_Y[i] - kAbove + kBand) return i;
+    if (y >= kOrderMenuY[i] - kAbove && y < kOrderMenuY[i] - kAbove + kBand) return i;
   return -1;
 }

@@ -31,7 +31,7 @@ bool same(const Cursor& a, const Cursor& b) {
 // step it down and up.
 void walk_axis(const int& index, int target, int less_key, int more_key, bool may_scroll,
                bool* scrolled, bool* held) {
-  for (int guard = 0; index != target && guard < MAP_COLUMNS + MAP_ROWS; ++guard) {
+  for (int guard = 0; index != target && guard < kMapColumns + kMapRows; ++guard) {
     const Cursor before = now();
     Cursor_Step(index < target ? more_key : less_key);
     if (same(before, now())) return;
@@ -48,8 +48,8 @@ void walk_axis(const int& index, int target, int less_key, int more_key, bool ma
 
 }  // namespace
 
-Walk_Result Walk_Cursor(int column, int row, bool may_scroll_x, bool may_scroll_y) {
-  Walk_Result result{};
+WalkResult Walk_Cursor(int column, int row, bool may_scroll_x, bool may_scroll_y) {
+  WalkResult result{};
   walk_axis(curserindex_x, column, VK_LEFT, VK_RIGHT, may_scroll_x, &result.scrolled_x,
             &result.held);
   walk_axis(curserindex_y, row, VK_UP, VK_DOWN, may_scroll_y, &result.scrolled_y, &result.held);

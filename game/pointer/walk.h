@@ -1,7 +1,7 @@
 // Walking the map cursor to a tile with the arrow keys' own steps.
 #pragma once
 
-struct Walk_Result {
+struct WalkResult {
   bool arrived;
   bool scrolled_x, scrolled_y;  // a step scrolled the view along that axis
   bool held;                    // a step would have scrolled but was not let
@@ -12,4 +12,4 @@ struct Walk_Result {
 // the view is taken at most once per axis and only where allowed; a step
 // not allowed is undone and the walk stops on that axis. The walk also
 // stops where a step changes nothing.
-Walk_Result Walk_Cursor(int column, int row, bool may_scroll_x, bool may_scroll_y);
+WalkResult Walk_Cursor(int column, int row, bool may_scroll_x, bool may_scroll_y);

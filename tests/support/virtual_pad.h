@@ -3,7 +3,7 @@
 #pragma once
 #include <SDL.h>
 
-struct Virtual_Pad {
+struct VirtualPad {
   SDL_Joystick* joystick = nullptr;
 
   // Plugs it in. A headless test's window never has the keyboard's focus,
