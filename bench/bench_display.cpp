@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/ddraw.h"
+#include "platform/main_window.h"
 #include "shell/winmain.h"
 
 namespace {

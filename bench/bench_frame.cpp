@@ -11,13 +11,16 @@
 #include "engine/ddraw.h"
 #include "engine/frame_clock.h"
 #include "game/assets.h"
+#include "game/battle_state.h"
 #include "game/battlefield.h"
 #include "game/enemy_phase.h"
 #include "game/feedback/feedback.h"
 #include "game/frame.h"
 #include "game/panels.h"
 #include "game/units.h"
+#include "game/view.h"
 #include "platform/input.h"
+#include "platform/main_window.h"
 #include "platform/window.h"
 #include "shell/winmain.h"
 
@@ -66,7 +69,7 @@ void draw_frame() {
   DDraw_Fill_Surface(lpddsback, 0, nullptr);
   Draw_Battlefield();
   Draw_Info_Panels();
-  Feedback_Frame();
+  Feedback_Frame(Look_At_Game());
   DDraw_Flip();
 }
 
@@ -91,7 +94,7 @@ void BM_FrameDrawingNoFlip(benchmark::State& state) {
     DDraw_Fill_Surface(lpddsback, 0, nullptr);
     Draw_Battlefield();
     Draw_Info_Panels();
-    Feedback_Frame();
+    Feedback_Frame(Look_At_Game());
     benchmark::ClobberMemory();
   }
   state.SetLabel(state.range(0) ? "feedback on" : "feedback off");
@@ -112,7 +115,7 @@ void BM_FeedbackStep(benchmark::State& state) {
   std::vector<uint8_t> game_strip(lpddsback->memory + strip, lpddsback->memory + strip + bytes);
   for (auto _ : state) {
     std::memcpy(lpddsback->memory + strip, game_strip.data(), bytes);
-    Feedback_Frame();
+    Feedback_Frame(Look_At_Game());
     benchmark::ClobberMemory();
   }
   state.SetLabel(state.range(0) ? "feedback on" : "feedback off: the copy alone");
@@ -128,7 +131,7 @@ void draw_layer_frame(uint32_t at) {
   DDraw_Fill_Surface(lpddsback, 0, nullptr);
   Draw_Battlefield();
   Draw_Info_Panels();
-  Feedback_Frame();
+  Feedback_Frame(Look_At_Game());
 }
 
 void BM_FeedbackPlayback(benchmark::State& state) {

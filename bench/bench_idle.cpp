@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/input.h"
+#include "platform/main_window.h"
 #include "platform/window.h"
 #include "shell/winmain.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/error_log.h"
 #include "engine/palette.h"
-#include "shell/winmain.h"
+#include "platform/main_window.h"
 
 plat::Display* lpdd = nullptr;
 plat::Surface* lpddsprimary = nullptr;
@@ -155,10 +155,8 @@ int DDraw_Flip() {
     // A flip chain of our own cannot be lost, so a failure is final.
     return plat::display_flip(lpddsprimary) ? 1 : 0;
   }
-  plat::WindowRect frame = plat::get_window_rect(main_window_handle);
-  plat::Rect dest{frame.left + window_client_x0, frame.top + window_client_y0, 0, 0};
-  dest.right = dest.left + screen_width;
-  dest.bottom = dest.top + screen_height;
+  const plat::WindowRect frame = plat::get_window_rect(main_window_handle);
+  plat::Rect dest{frame.left, frame.top, frame.left + screen_width, frame.top + screen_height};
   return plat::blit(lpddsprimary, &dest, lpddsback, nullptr, false) ? 1 : 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/bob.h"
 #include "engine/ddraw.h"
-#include "game/frame.h"
+#include "game/battle_state.h"
 #include "game/movement.h"
 #include "game/sprites.h"
 #include "game/units.h"
@@ -31,21 +31,29 @@ void place(BOB_TYP* bob, int x, int y) {
   bob->y = static_cast<float>(y);
 }
 
-void draw_tile(int col, int row, int x, int y) {
-  place(&textures, x, y);
-  textures.curr_frame = world[row][col] - '0';
-  Draw_BOB16(&textures, lpddsback);
+// The ground of a tile as the battlefield lays it under the tile's unit: the
+// terrain, then the movement highlight once for each range-list entry on the
+// tile. `draw(sprite, frame)` puts a frame of a sprite on the tile.
+template <class Draw>
+void lay_ground(int col, int row, Draw draw) {
+  draw(&textures, world[row][col] - '0');
+  for (int i = 0; i < move_index; ++i)
+    if (move_x[i] == col && move_y[i] == row) draw(&curser, 1);
+}
 
-  for (int i = 0; i < move_index; ++i) {
-    if (move_x[i] != col || move_y[i] != row) continue;
-    float old_x = curser.x, old_y = curser.y;
-    place(&curser, x, y);
-    curser.curr_frame = 1;
-    Draw_BOB16(&curser, lpddsback);
-    curser.curr_frame = 0;
-    curser.x = old_x;
-    curser.y = old_y;
-  }
+void draw_tile(int col, int row, int x, int y) {
+  lay_ground(col, row, [x, y](BOB_TYP* sprite, int frame) {
+    // The cursor keeps its place and frame: it is drawn once more, last.
+    const float old_x = sprite->x, old_y = sprite->y;
+    place(sprite, x, y);
+    sprite->curr_frame = frame;
+    Draw_BOB16(sprite, lpddsback);
+    if (sprite == &curser) {
+      curser.curr_frame = 0;
+      curser.x = old_x;
+      curser.y = old_y;
+    }
+  });
 
   for (int slot = 1; slot < kUnitSlots; ++slot) {
     if (unit_x[slot] != col || unit_y[slot] != row) continue;
@@ -57,6 +65,20 @@ void draw_tile(int col, int row, int x, int y) {
 }
 
 }  // namespace
+
+void Lay_Tile_Ground(int column, int row) {
+  if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) return;
+  const int x = column * kTileSize - world_x, y = row * kTileSize - world_y;
+  if (x >= kBattlefieldWidth || y >= kBattlefieldHeight || x <= -kTileSize || y <= -kTileSize)
+    return;
+  lay_ground(column, row, [x, y](const BOB_TYP* sprite, int frame) {
+    BOB_TYP shown = *sprite;
+    place(&shown, x, y);
+    shown.curr_frame = frame;
+    if (y + shown.height > kBattlefieldHeight) shown.height = kBattlefieldHeight - y;
+    Draw_BOB16(&shown, lpddsback);
+  });
+}
 
 void Draw_Battlefield() {
   const int col0 = world_x / kTileSize, row0 = world_y / kTileSize;

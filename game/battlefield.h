@@ -1,13 +1,9 @@
 // The battlefield view: terrain, movement highlight, units and map cursor,
 // drawn from the scroll offset into the back buffer.
 #pragma once
+#include "game/game_types.h"
 
 struct BOB_TYP;
-
-// The part of the screen the battlefield is drawn in, from the top-left
-// corner: the whole width, and the rows above the panels.
-constexpr int kBattlefieldWidth = 800;
-constexpr int kBattlefieldHeight = 448;
 
 // The sprite of the unit being drawn.
 extern BOB_TYP* object_ptr;
@@ -16,3 +12,10 @@ void Draw_Battlefield();
 
 // The sprite that shows the unit of a slot (1 to 9); null for other slots.
 BOB_TYP* Unit_Sprite(int slot);
+
+// Lays a tile's ground as Draw_Battlefield does under its unit (the terrain,
+// then the movement highlight when the tile is in range) at the view's
+// scroll, cut at the battlefield's lower edge. It draws copies of the
+// sprites, so the game's own records stay as the frame left them. A tile off
+// the map or out of view draws nothing.
+void Lay_Tile_Ground(int column, int row);

@@ -43,6 +43,15 @@ void Level_Up(game_unit& hero, int attack_gain, int defense_gain) {
   if (hero.level % 3 == 0) hero.movement += 1;
 }
 
+// The defender's defense with its own bonus and the terrain's, in whole
+// points as the blow takes it off.
+int Effective_Defense(const game_unit& defender, float bonus) {
+  const double d = defender.defense;
+  double defense = d + d * (defender.defend_bonus / 100.0);
+  defense = defense + d * (static_cast<double>(bonus) / 100.0);
+  return static_cast<int>(defense);
+}
+
 }  // namespace
 
 int Attackfunction(game_unit unit_defend, game_unit unit_attack, float bonus) {
@@ -51,13 +60,22 @@ int Attackfunction(game_unit unit_defend, game_unit unit_attack, float bonus) {
   const int draw = Game_Rand();
   // An attack below 1 never occurs; it rolls no extra rather than dividing by zero.
   const int roll = attack * 2 + (attack >= 1 ? draw % attack : 0);
-  const double d = unit_defend.defense;
-  double defense = d + d * (unit_defend.defend_bonus / 100.0);
-  defense = defense + d * (static_cast<double>(bonus) / 100.0);
-  const int damage = roll - static_cast<int>(defense);
+  const int damage = roll - Effective_Defense(unit_defend, bonus);
   Add_XP(unit_defend, unit_attack, damage);
   return damage;
 }
+
+void Blow_Damage_Range(const game_unit& defender, const game_unit& attacker, float bonus,
+                       int* lowest, int* highest) {
+  // The roll is twice the attack plus a draw taken modulo the attack.
+  const int attack = attacker.attack;
+  const int spread = attack >= 1 ? std::min(attack - 1, kGameRandMax) : 0;
+  const int defense = Effective_Defense(defender, bonus);
+  *lowest = attack * 2 - defense;
+  *highest = attack * 2 + spread - defense;
+}
+
+int Damage_Behind_Experience(int gained) { return gained; }
 
 void Add_XP(game_unit unit_defend, game_unit unit_attack, int damage) {
   int attack_gain = 0;
@@ -74,6 +92,7 @@ void Add_XP(game_unit unit_defend, game_unit unit_attack, int damage) {
   if (game_unit* attacker = Hero_Named(unit_attack)) {
     Gain(*attacker, static_cast<int64_t>(attacker->attack) + dealt);
   } else if (game_unit* defender = Hero_Named(unit_defend)) {
+    // Exactly the damage: Damage_Behind_Experience reads it back.
     Gain(*defender, dealt);
   }
 

@@ -15,3 +15,12 @@ void Add_XP(game_unit unit_defend, game_unit unit_attack, int damage);
 // The hit points a blow of that damage leaves: a blow never heals, so damage
 // below 0 takes nothing.
 int Hit_Points_After(int hit_points, int damage);
+
+// The damage a blow can do, from the lowest roll to the highest, without
+// drawing a random number: Attackfunction's own steps and precision.
+void Blow_Damage_Range(const game_unit& defender, const game_unit& attacker, float bonus,
+                       int* lowest, int* highest);
+
+// The damage behind the experience a hero earned by being struck (Add_XP
+// credits a struck hero exactly the damage it took, none for a miss).
+int Damage_Behind_Experience(int gained);

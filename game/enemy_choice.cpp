@@ -16,6 +16,12 @@ int Weight_At(int x, int y) {
 
 }  // namespace
 
+int Enemy_Target(const int columns[], const int rows[], int column, int row) {
+  for (int slot = 1; slot <= 3; ++slot)
+    if (std::abs(columns[slot] - column) + std::abs(rows[slot] - row) == 1) return slot;
+  return 0;
+}
+
 void AI_Move(int& x, int& y) {
   int best = 0;
   // Never read past the storage, whatever move_index was set to.

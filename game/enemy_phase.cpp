@@ -1,26 +1,15 @@
 #include "game/enemy_phase.h"
 
+#include "game/battle_end.h"
+#include "game/battle_state.h"
 #include "game/combat.h"
 #include "game/enemy_choice.h"
-#include "game/frame.h"
-#include "game/game_sounds.h"
 #include "game/movement.h"
-#include "game/orders.h"
 #include "game/units.h"
-#include "sound/dsound.h"
 
 namespace {
 
 constexpr int kFirstEnemy = 4;
-
-// The first hero, in slot order, standing next to the tile; 0 when none.
-int hero_next_to(int column, int row) {
-  for (int slot = 1; slot <= 3; ++slot) {
-    int dx = unit_x[slot] - column, dy = unit_y[slot] - row;
-    if ((dy == 0 && (dx == 1 || dx == -1)) || (dx == 0 && (dy == 1 || dy == -1))) return slot;
-  }
-  return 0;
-}
 
 void enemy_turn(int slot) {
   game_unit& enemy = *Unit_In_Slot(slot);
@@ -34,7 +23,7 @@ void enemy_turn(int slot) {
   unit_y[slot] = to_y;
   move_index = 0;
 
-  if (int hero_slot = hero_next_to(to_x, to_y)) {
+  if (int hero_slot = Enemy_Target(unit_x, unit_y, to_x, to_y)) {
     game_unit& hero = *Unit_In_Slot(hero_slot);
     float bonus = Terrain_Defense_Bonus(unit_x[hero_slot], unit_y[hero_slot]);
     int damage = Attackfunction(hero, enemy, bonus);
@@ -54,13 +43,7 @@ void Enemy_Phase() {
   }
   for (int slot = 1; slot <= 3; ++slot)
     if (Unit_In_Slot(slot)->hit_points <= 0) unit_x[slot] = unit_y[slot] = -1;
-  if (All_Heroes_Fallen()) {
-    DSound_Stop_Sound(music);
-    defeatflag = true;
-  } else if (All_Enemies_Fallen()) {
-    DSound_Stop_Sound(music);
-    victoryflag = true;
-  }
+  End_Battle_If_Over();
   for (game_unit* hero : {&Zuroruinfo, &Sabrainfo, &Baldurinfo})
     hero->has_acted = hero->has_moved = false;
   if (!defeatflag) ++turn;

@@ -3,6 +3,8 @@
 #include "engine/bob.h"
 #include "engine/ddraw.h"
 #include "engine/frame_clock.h"
+#include "game/battle_end.h"
+#include "game/battle_state.h"
 #include "game/battlefield.h"
 #include "game/enemy_phase.h"
 #include "game/feedback/feedback.h"
@@ -10,53 +12,18 @@
 #include "game/movement.h"
 #include "game/orders.h"
 #include "game/panels.h"
+#include "game/pointer/next_hero.h"
 #include "game/pointer/pointer.h"
 #include "game/sprites.h"
 #include "game/units.h"
+#include "game/view.h"
 #include "platform/input.h"
-#include "shell/winmain.h"
+#include "platform/main_window.h"
 #include "sound/dsound.h"
 
-bool curserflag = true;
-int orderposition = -1;
-bool canmoveflag = false;
-bool attackflag = false;
-bool victoryflag = false;
-bool defeatflag = false;
-int unit_temp = 0;
-int temp_cx = 0, temp_cy = 0;
-int world_x = 0, world_y = 0;
-int curser_x = 64, curser_y = 64;
-int curserindex_x = 1, curserindex_y = 1;
-
-void Reset_Game_State() {
-  curserflag = true;
-  orderposition = -1;
-  canmoveflag = attackflag = victoryflag = defeatflag = false;
-  unit_move = unit_temp = temp_cx = temp_cy = 0;
-  move_index = 0;
-  world_x = world_y = 0;
-  curser_x = curser_y = 64;
-  curserindex_x = curserindex_y = 1;
-}
-
-bool Hero_Fallen(int slot) { return Unit_In_Slot(slot)->hit_points <= 0 || unit_x[slot] == -1; }
-
-bool Heroes_Done() {
-  for (int slot = 1; slot <= 3; ++slot)
-    if (!Unit_In_Slot(slot)->has_acted && !Hero_Fallen(slot)) return false;
-  return true;
-}
-
-bool All_Heroes_Fallen() { return Hero_Fallen(1) && Hero_Fallen(2) && Hero_Fallen(3); }
-
-bool All_Enemies_Fallen() {
-  for (int slot = 4; slot < kUnitSlots; ++slot)
-    if (Unit_In_Slot(slot)->hit_points > 0) return false;
-  return true;
-}
-
 namespace {
+
+constexpr DWORD kFrameLength = 30;  // ms: the game runs at a steady 33 frames a second
 
 void battle_over_keys() {
   if (!victoryflag && !defeatflag) return;
@@ -85,8 +52,10 @@ int Game_Main(void*, int) {
   Start_Clock();
   DDraw_Fill_Surface(lpddsback, 0, nullptr);
   Pointer_Frame();
+  Next_Hero_Key();
   battle_over_keys();
   if (Heroes_Done()) Enemy_Phase();
+  const GameView before_orders = Look_At_Game();
   Player_Input();
   Draw_Battlefield();
   Draw_Info_Panels();
@@ -94,8 +63,8 @@ int Game_Main(void*, int) {
     show_outcome(&victory, victory_sound);
   else if (defeatflag)
     show_outcome(&defeat, defeat_sound);
-  Feedback_Frame();
+  Feedback_Frame(before_orders);
   DDraw_Flip();
-  Wait_Clock(30);
+  Wait_Clock(kFrameLength);
   return 1;
 }

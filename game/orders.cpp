@@ -1,18 +1,15 @@
 #include "game/orders.h"
 
+#include "game/battle_end.h"
+#include "game/battle_state.h"
 #include "game/combat.h"
-#include "game/frame.h"
 #include "game/game_sounds.h"
 #include "game/movement.h"
 #include "game/units.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "shell/winmain.h"
+#include "platform/main_window.h"
 #include "sound/dsound.h"
-
-float Terrain_Defense_Bonus(int column, int row) {
-  return static_cast<float>(terrain_table[Terrain_At(column, row)].defense_bonus);
-}
 
 namespace {
 
@@ -89,13 +86,7 @@ void attack_completion() {
   }
   // The battle's end silences the music in this frame, as the enemy phase
   // does, rather than under the victory picture until an enemy phase comes.
-  if (All_Heroes_Fallen()) {
-    DSound_Stop_Sound(music);
-    defeatflag = true;
-  } else if (All_Enemies_Fallen()) {
-    DSound_Stop_Sound(music);
-    victoryflag = true;
-  }
+  End_Battle_If_Over();
   orderposition = -1;
   attackflag = false;
 }

@@ -16,6 +16,3 @@ void Cursor_Step(int virtual_key);
 // takes it in menu mode; changes only orderposition. Any other key does
 // nothing.
 void Menu_Step(int virtual_key);
-
-// Terrain defense bonus, in percent, of the tile a defender stands on.
-float Terrain_Defense_Bonus(int column, int row);

@@ -7,7 +7,7 @@
 #include "engine/bob.h"
 #include "engine/ddraw.h"
 #include "engine/text.h"
-#include "game/frame.h"
+#include "game/battle_state.h"
 #include "game/sprites.h"
 #include "game/units.h"
 

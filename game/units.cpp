@@ -99,3 +99,7 @@ int Terrain_At(int column, int row) {
   if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) return kTerrainEdge;
   return world[row][column] - '0';
 }
+
+float Terrain_Defense_Bonus(int column, int row) {
+  return static_cast<float>(terrain_table[Terrain_At(column, row)].defense_bonus);
+}

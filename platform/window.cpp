@@ -118,8 +118,6 @@ HWND create_window(const char* class_name, const char* caption, int x, int y, in
   return handle;
 }
 
-void adjust_window_rect(WindowRect*) {}
-
 void move_window(HWND window, int x, int y, int width, int height) {
   if (!is_window(window)) return;
   window->picture_width = width;

@@ -41,10 +41,6 @@ bool register_class(const WindowClass& wc);
 HWND create_window(const char* class_name, const char* caption, int x, int y, int width,
                    int height);
 const char* last_error();
-// Grows a client rectangle to the outer window rectangle. Our windows carry
-// no frame of their own (the desktop's window manager draws it outside), so
-// client and outer rectangles coincide.
-void adjust_window_rect(WindowRect* rect);
 // Puts the window at (x, y) with a picture of width x height, shown unscaled.
 void move_window(HWND window, int x, int y, int width, int height);
 void show_window(HWND window);

@@ -9,9 +9,6 @@
 #include "sound/dsound.h"
 
 HINSTANCE main_instance = nullptr;
-HWND main_window_handle = nullptr;
-int window_client_x0 = 0;
-int window_client_y0 = 0;
 
 namespace {
 constexpr int kWindowWidth = 800;
@@ -51,12 +48,8 @@ int WinMain(HINSTANCE hinstance, HINSTANCE, char*, int) {
   main_window_handle = hwnd;
 
   // The client area is the back buffer's size, so its last column and row
-  // are shown too.
-  plat::WindowRect rect{0, 0, kWindowWidth, kWindowHeight};
-  plat::adjust_window_rect(&rect);
-  window_client_x0 = -rect.left;
-  window_client_y0 = -rect.top;
-  plat::move_window(hwnd, 0, 0, rect.right - rect.left, rect.bottom - rect.top);
+  // are shown too; our windows carry no frame of their own to allow for.
+  plat::move_window(hwnd, 0, 0, kWindowWidth, kWindowHeight);
   // The picture stays 800 by 600; the window shows it as large as the
   // desktop has room for.
   plat::fit_to_desktop(hwnd);

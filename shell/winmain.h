@@ -2,14 +2,11 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/window.h"
+#include "platform/main_window.h"
 
 using HINSTANCE = void*;
 
 extern HINSTANCE main_instance;
-extern HWND main_window_handle;
-extern int window_client_x0;
-extern int window_client_y0;
 
 int WinMain(HINSTANCE hinstance, HINSTANCE hprevinstance, char* lpcmdline, int ncmdshow);
 LRESULT WindowProc(HWND hwnd, uint32_t msg, WPARAM wparam, LPARAM lparam);

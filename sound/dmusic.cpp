@@ -1,6 +1,6 @@
 #include "sound/dmusic.h"
 
-#include "shell/winmain.h"
+#include "platform/main_window.h"
 #include "sound/dsound.h"
 
 DMUSIC_MIDI_TYP dm_midi[DM_NUM_SEGMENTS];

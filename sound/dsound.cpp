@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/winmain.h"
+#include "platform/main_window.h"
 #include "sound/wav_reader.h"
 
 pcm_sound_typ sound_fx[MAX_SOUNDS];

@@ -12,15 +12,18 @@
 
 #include "engine/ddraw.h"
 #include "game/assets.h"
+#include "game/battle_state.h"
 #include "game/feedback/feedback.h"
 #include "game/frame.h"
 #include "game/movement.h"
+#include "game/pointer/next_hero.h"
 #include "game/pointer/pointer.h"
 #include "game/units.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/gamepad.h"
 #include "platform/input.h"
+#include "platform/main_window.h"
 #include "platform/pointer.h"
 #include "platform/window.h"
 #include "shell/winmain.h"
@@ -133,6 +136,7 @@ inline void new_battle() {
   Feedback_Reset();
   Feedback_Set_Enabled(layer_at_start);
   Pointer_Reset();
+  Next_Hero_Reset();
   pointer_over = false;
   pending_clicks.clear();
   release_all();
@@ -165,7 +169,7 @@ inline void frame_with(std::initializer_list<int> keys) {
 }
 
 // Runs a script of frames: each letter one frame with that key pressed
-// (E Enter, L R U D the arrows, . no key), spaces ignored.
+// (E Enter, L R U D the arrows, S Space, . no key), spaces ignored.
 inline void keys(const std::string& script) {
   for (char c : script) {
     switch (c) {
@@ -174,6 +178,7 @@ inline void keys(const std::string& script) {
       case 'R': frame_with({VK_RIGHT}); break;
       case 'U': frame_with({VK_UP}); break;
       case 'D': frame_with({VK_DOWN}); break;
+      case 'S': frame_with({VK_SPACE}); break;
       case '.': frame(); break;
       default: break;
     }

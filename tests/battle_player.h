@@ -48,7 +48,9 @@ inline std::vector<int> steps_to_enemies() {
 inline void play_hero(int slot, bool fight) {
   game_unit& hero = *Unit_In_Slot(slot);
   if (unit_x[slot] == -1 || hero.hit_points <= 0 || hero.has_acted) return;
-  cursor_to(unit_x[slot], unit_y[slot]);
+  // Space walks the cursor to the next hero still to act, as a player would.
+  for (int i = 0; i < 3 && Slot_At(curserindex_x, curserindex_y) != slot; ++i) keys("S");
+  ASSERT_EQ(slot, Slot_At(curserindex_x, curserindex_y)) << "Space did not reach slot " << slot;
   keys("E");
   ASSERT_EQ(0, orderposition) << "menu on slot " << slot;
   if (fight && !enemy_next_to(unit_x[slot], unit_y[slot])) {

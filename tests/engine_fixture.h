@@ -7,8 +7,8 @@
 
 #include "engine/ddraw.h"
 #include "platform/clock.h"
+#include "platform/main_window.h"
 #include "platform/window.h"
-#include "shell/winmain.h"
 
 // A block of pixels with a row pitch in bytes, like a locked surface.
 template <typename Pixel>
@@ -72,6 +72,5 @@ inline bool open_main_window(int width = 800, int height = 600) {
   wc.proc = test_window_proc;
   if (!plat::register_class(wc)) return false;
   main_window_handle = plat::create_window("ENGINETEST", "engine test", 0, 0, width, height);
-  window_client_x0 = window_client_y0 = 0;
   return main_window_handle != nullptr;
 }

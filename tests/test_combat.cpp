@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -150,6 +151,45 @@ TEST_F(CombatTest, ExperienceGoesToHeroesByName) {
   // Enemy records never change here.
   EXPECT_EQ(Boss.experience, 0);
   EXPECT_EQ(Minion1.experience, 0);
+}
+
+// The enemy phase's playback shows a struck hero's loss from the experience
+// it earned when a level-up has refilled its hit points.
+TEST_F(CombatTest, AStruckHerosExperienceReadsBackAsTheDamage) {
+  for (int damage : {0, 6, -3, 40}) {
+    Sabrainfo.experience = 0;
+    Add_XP(Sabrainfo, Minion1, damage);
+    EXPECT_EQ(std::max(damage, 0), Damage_Behind_Experience(Sabrainfo.experience)) << damage;
+  }
+}
+
+// Every roll the dice can give, over many seconds of the calendar, lies in
+// the forecast range and reaches both of its ends.
+TEST_F(CombatTest, DamageRangeIsThatOfRealBlows) {
+  struct Case {
+    int attack, defense, defend_bonus;
+    float terrain;
+  } cases[] = {
+      {10, 10, 0, 0},  {10, 10, 0, -10},  {10, 19, 15, 20},  // a blow that may do nothing
+      {21, 10, 5, 10}, {14, 61, 10, -10},  // just under a whole defense in double precision
+      {1, 3, 0, 0},    {400, 12, 10, 20},
+  };
+  for (const Case& c : cases) {
+    const game_unit defender = Unit("Soldier", 10, c.defense, c.defend_bonus);
+    const game_unit attacker = Unit("Morgen", c.attack, 10);
+    int forecast_lowest = 0, forecast_highest = 0;
+    Blow_Damage_Range(defender, attacker, c.terrain, &forecast_lowest, &forecast_highest);
+    int lowest = INT_MAX, highest = INT_MIN;
+    // Each blow reseeds from the calendar: a new second, a new roll.
+    for (int second = 0; second < 3000; ++second) {
+      fixed_now = 1700000000 + second;
+      const int damage = Attackfunction(defender, attacker, c.terrain);
+      lowest = std::min(lowest, damage);
+      highest = std::max(highest, damage);
+    }
+    EXPECT_EQ(lowest, forecast_lowest) << "attack " << c.attack << " defense " << c.defense;
+    EXPECT_EQ(highest, forecast_highest) << "attack " << c.attack << " defense " << c.defense;
+  }
 }
 
 // The split draws attack then defense, pair after pair, until they add to 5,

@@ -7,6 +7,7 @@
 #include "engine/ddraw.h"
 #include "platform/blit_kernels.h"
 #include "platform/display.h"
+#include "platform/main_window.h"
 #include "platform/present_kernels.h"
 #include "shell/winmain.h"
 #include "support/fake_time.h"

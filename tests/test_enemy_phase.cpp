@@ -1,4 +1,5 @@
 #include "battle_harness.h"
+#include "game/battle_end.h"
 #include "game/combat.h"
 #include "game/enemy_phase.h"
 #include "game/game_sounds.h"

@@ -1,6 +1,6 @@
 // The feedback layer in real frames: the enemy phase played back, blows,
 // falls and level-ups, bars and darker heroes, attack marks and forecast,
-// framed panels, help, Tab and Space.
+// framed panels, help and Tab.
 #include "battle_harness.h"
 #include "engine/bob.h"
 #include "engine/frame_clock.h"
@@ -362,61 +362,6 @@ TEST_F(FeedbackTest, F1OpensTheHelpAndAnyKeyClosesIt) {
   EXPECT_FALSE(Feedback_Help_Shown());
   Feedback_Toggle_Help();
   EXPECT_TRUE(Feedback_Help_Shown());
-}
-
-struct Cursor {
-  int world_x, world_y, x, y, column, row;
-  bool operator==(const Cursor& o) const {
-    return world_x == o.world_x && world_y == o.world_y && x == o.x && y == o.y &&
-           column == o.column && row == o.row;
-  }
-};
-std::ostream& operator<<(std::ostream& os, const Cursor& c) {
-  return os << "{view " << c.world_x << "," << c.world_y << " screen " << c.x << "," << c.y
-            << " tile " << c.column << "," << c.row << "}";
-}
-Cursor cursor() { return {world_x, world_y, curser_x, curser_y, curserindex_x, curserindex_y}; }
-
-TEST_F(FeedbackTest, SpacePutsTheCursorOnTheNextHeroAsTheArrowsWould) {
-  struct Case {
-    const char* what;
-    std::function<void()> arrange;
-    int column, row;  // where the arrows take the cursor; 0: it stays
-  } cases[] = {
-      {"from an empty tile to Zuroru", [] {}, 2, 2},
-      {"from Zuroru to Sabra", [] { cursor_to(2, 2); }, 3, 1},
-      {"from Baldur round to Zuroru", [] { cursor_to(1, 3); }, 2, 2},
-      {"past a hero that has acted", [] { Zuroruinfo.has_acted = true; }, 3, 1},
-      {"past a fallen hero", [] { remove(1); }, 3, 1},
-      {"far off, scrolling the view",
-       [] {
-         place(1, 27, 18);
-         cursor_to(26, 17);
-         cursor_to(4, 4);
-       },
-       27, 18},
-      {"not with the order menu open", [] { keys("RD E"); }, 0, 0},
-      {"not while aiming", [] { keys("RD E D E"); }, 0, 0},
-      {"not when no hero is left", [] { remove(1), remove(2), remove(3); }, 0, 0},
-      {"not with the layer off", [] { Feedback_Set_Enabled(false); }, 0, 0},
-  };
-  for (const Case& c : cases) {
-    new_battle();
-    c.arrange();
-    const Cursor before = cursor();
-    Cursor expected = before;
-    if (c.column) {
-      cursor_to(c.column, c.row);
-      expected = cursor();
-      // The same start again, for Space.
-      new_battle();
-      c.arrange();
-      ASSERT_EQ(before, cursor()) << c.what;
-    }
-    frame_with({VK_SPACE});
-    frame();  // the cursor shows where Space put it
-    EXPECT_EQ(expected, cursor()) << c.what;
-  }
 }
 
 }  // namespace

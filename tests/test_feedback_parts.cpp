@@ -1,5 +1,5 @@
-// Parts of the feedback layer on their own: the forecast held against real
-// blows, the underlay kernel against its reference, and the sprite shades.
+// Parts of the feedback layer on their own: the underlay kernel against its
+// reference, and the sprite shades.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,52 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "game/combat.h"
-#include "game/feedback/forecast.h"
 #include "game/feedback/shades.h"
 #include "game/feedback/underlay.h"
-#include "support/fake_time.h"
 
 namespace {
-
-game_unit unit(const char* name, int attack, int defense, int defend_bonus) {
-  game_unit u{};
-  std::strncpy(u.name, name, sizeof u.name);
-  u.attack = attack;
-  u.defense = defense;
-  u.defend_bonus = defend_bonus;
-  u.hit_points = u.max_hit_points = 100;
-  u.next_level = INT_MAX;  // no level-ups while blows are struck
-  return u;
-}
-
-TEST(Forecast, LowestAndHighestAreThoseOfRealBlows) {
-  struct Case {
-    int attack, defense, defend_bonus;
-    float terrain;
-  } cases[] = {
-      {10, 10, 0, 0},  {10, 10, 0, -10},  {10, 19, 15, 20},  // a blow that may heal
-      {21, 10, 5, 10}, {14, 61, 10, -10},  // just under a whole defense in double precision
-      {1, 3, 0, 0},    {400, 12, 10, 20},
-  };
-  fake::Clock::install();
-  for (const Case& c : cases) {
-    const game_unit defender = unit("Soldier", 10, c.defense, c.defend_bonus);
-    const game_unit attacker = unit("Morgen", c.attack, 10, 0);
-    const feedback::BlowForecast f = feedback::Forecast_Blow(defender, attacker, c.terrain);
-    int lowest = INT_MAX, highest = INT_MIN;
-    // Each blow reseeds from the calendar: a new second, a new roll.
-    for (int second = 0; second < 3000; ++second) {
-      fake::Clock::calendar = 1700000000 + second;
-      const int damage = Attackfunction(defender, attacker, c.terrain);
-      lowest = std::min(lowest, damage);
-      highest = std::max(highest, damage);
-    }
-    EXPECT_EQ(lowest, f.lowest) << "attack " << c.attack << " defense " << c.defense;
-    EXPECT_EQ(highest, f.highest) << "attack " << c.attack << " defense " << c.defense;
-  }
-  fake::Clock::uninstall();
-}
 
 TEST(Underlay, FillsOnlyTheBlackPixels) {
   // A small fixture that shows the rule...

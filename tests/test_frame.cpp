@@ -1,4 +1,5 @@
 #include "battle_harness.h"
+#include "game/battle_end.h"
 #include "game/game_sounds.h"
 #include "game/sprites.h"
 

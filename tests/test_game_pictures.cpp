@@ -12,6 +12,7 @@
 #include "game/assets.h"
 #include "game/sprites.h"
 #include "game/units.h"
+#include "platform/main_window.h"
 #include "shell/winmain.h"
 #include "tools/png_writer.h"
 

@@ -1,15 +1,23 @@
-// The mouse in real frames: the map cursor follows the pointer with the
-// arrows' own steps, the view scrolls at the edges at a pace, the open menu
-// takes its highlight from the pointer, and a click is an Enter in the same
-// frame. Then the real mouse source, fed with the desktop's events.
+// The mouse and Space in real frames: the map cursor follows the pointer
+// with the arrows' own steps, the view scrolls at the edges at a pace, the
+// open menu takes its highlight from the pointer, a click is an Enter in the
+// same frame, and Space walks the cursor to the next hero. Then the real
+// mouse source, fed with the desktop's events.
 #include <SDL.h>
 
 #include "battle_harness.h"
 #include "engine/frame_clock.h"
 #include "game/feedback/effects.h"
 #include "game/orders.h"
+#include "game/pointer/walk.h"
 
 using namespace harness;
+
+// Found by the test macros beside the type, in the global namespace.
+std::ostream& operator<<(std::ostream& out, const CursorPlace& c) {
+  return out << "view " << c.world_x << "," << c.world_y << " cursor at " << c.curser_x << ","
+             << c.curser_y << " on " << c.column << "," << c.row;
+}
 
 namespace {
 
@@ -28,20 +36,7 @@ void click(Point p) {
   frame();
 }
 
-struct CursorState {
-  int world_x, world_y, curser_x, curser_y, column, row;
-  bool operator==(const CursorState& o) const {
-    return world_x == o.world_x && world_y == o.world_y && curser_x == o.curser_x &&
-           curser_y == o.curser_y && column == o.column && row == o.row;
-  }
-};
-CursorState cursor() {
-  return {world_x, world_y, curser_x, curser_y, curserindex_x, curserindex_y};
-}
-std::ostream& operator<<(std::ostream& out, const CursorState& c) {
-  return out << "view " << c.world_x << "," << c.world_y << " cursor at " << c.curser_x << ","
-             << c.curser_y << " on " << c.column << "," << c.row;
-}
+CursorPlace cursor() { return Cursor_Place(); }
 
 class PointerTest : public ::testing::Test {
  protected:
@@ -55,11 +50,11 @@ class PointerTest : public ::testing::Test {
 TEST_F(PointerTest, TheCursorFollowsThePointerButNotAPointerThatHasNotMoved) {
   point_at(tile(8, 2).x, tile(8, 2).y);
   frame();
-  EXPECT_EQ((CursorState{0, 0, 64, 64, 1, 1}), cursor()) << "the pointer was there at the start";
+  EXPECT_EQ((CursorPlace{0, 0, 64, 64, 1, 1}), cursor()) << "the pointer was there at the start";
   const struct { int column, row; } tiles[] = {{6, 4}, {11, 1}, {1, 5}, {3, 3}};
   for (const auto& t : tiles) {
     hover(tile(t.column, t.row));
-    EXPECT_EQ((CursorState{0, 0, t.column * 64, t.row * 64, t.column, t.row}), cursor());
+    EXPECT_EQ((CursorPlace{0, 0, t.column * 64, t.row * 64, t.column, t.row}), cursor());
   }
   // The keys move the cursor away from a pointer at rest, and it stays.
   keys("RD");
@@ -96,7 +91,7 @@ TEST_F(PointerTest, APointerRestingAtAnEdgeScrollsTheViewAtAPaceToWhereTheArrows
   const struct {
     Point at;  // in the strip beyond the cursor's reach on that side
     int scrolls;
-    CursorState end;
+    CursorPlace end;
   } edges[] = {
       {{790, 200}, 18, {1152, 0, 640, 192, 28, 3}},
       {{300, 440}, 14, {1152, 896, 256, 320, 22, 19}},
@@ -123,7 +118,7 @@ TEST_F(PointerTest, KeysMovingTheCursorStopAnEdgeScroll) {
   frame();
   ASSERT_EQ(64, world_x) << "the first scroll comes at once";
   keys("L");  // the player takes over
-  const CursorState after_key = cursor();
+  const CursorPlace after_key = cursor();
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_EQ(after_key, cursor());
 }
@@ -188,6 +183,47 @@ TEST_F(PointerTest, ClicksWhereNoKeyCouldActDoNothing) {
   EXPECT_FALSE(curserflag);
   EXPECT_EQ(0, orderposition);
   EXPECT_FALSE(canmoveflag);
+}
+
+TEST_F(PointerTest, SpacePutsTheCursorOnTheNextHeroAsTheArrowsWould) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    int column, row;  // where the arrows take the cursor; 0: it stays
+  } cases[] = {
+      {"from an empty tile to Zuroru", [] {}, 2, 2},
+      {"from Zuroru to Sabra", [] { cursor_to(2, 2); }, 3, 1},
+      {"from Baldur round to Zuroru", [] { cursor_to(1, 3); }, 2, 2},
+      {"past a hero that has acted", [] { Zuroruinfo.has_acted = true; }, 3, 1},
+      {"past a fallen hero", [] { remove(1); }, 3, 1},
+      {"far off, scrolling the view",
+       [] {
+         place(1, 27, 18);
+         cursor_to(26, 17);
+         cursor_to(4, 4);
+       },
+       27, 18},
+      {"with the battle aids on as off", [] { Feedback_Set_Enabled(true); }, 2, 2},
+      {"not with the order menu open", [] { keys("RD E"); }, 0, 0},
+      {"not while aiming", [] { keys("RD E D E"); }, 0, 0},
+      {"not when no hero is left", [] { remove(1), remove(2), remove(3); }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    new_battle();
+    c.arrange();
+    const CursorPlace before = cursor();
+    CursorPlace expected = before;
+    if (c.column) {
+      cursor_to(c.column, c.row);
+      expected = cursor();
+      // The same start again, for Space.
+      new_battle();
+      c.arrange();
+      ASSERT_EQ(before, cursor()) << c.what;
+    }
+    frame_with({VK_SPACE});
+    EXPECT_EQ(expected, cursor()) << c.what;
+  }
 }
 
 TEST_F(PointerTest, OnceTheBattleIsOverAClickEndsTheGame) {

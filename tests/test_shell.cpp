@@ -2,6 +2,7 @@
 
 #include "engine/ddraw.h"
 #include "game/units.h"
+#include "platform/main_window.h"
 #include "shell/winmain.h"
 #include "support/fake_time.h"
 

@@ -5,6 +5,7 @@
 #include "engine/ddraw.h"
 #include "game/units.h"
 #include "platform/input.h"
+#include "platform/main_window.h"
 #include "shell/winmain.h"
 
 // No display and no driver asked for, as for a user on a machine without a

@@ -5,6 +5,7 @@
 #include "engine/lines.h"
 #include "game/feedback/look.h"
 #include "game/feedback/text_art.h"
+#include "game/game_types.h"
 
 namespace feedback {
 namespace {
@@ -59,11 +60,11 @@ void Draw_Banner(Banner banner, int age, int length) {
   }
   if (!art.bob.frames[0]) return;
   // In from the left, out to the right; the screen's clipper cuts the rest.
-  const int rest = (look::kScreenWidth - kWidth) / 2;
+  const int rest = (kBattlefieldWidth - kWidth) / 2;
   int x = rest;
   if (age < kSlide) x = -kWidth + (rest + kWidth) * age / kSlide;
   if (length - age < kSlide)
-    x = look::kScreenWidth - (look::kScreenWidth - rest) * (length - age) / kSlide;
+    x = kBattlefieldWidth - (kBattlefieldWidth - rest) * (length - age) / kSlide;
   BOB_TYP shown = art.bob;
   shown.x = static_cast<float>(x);
   shown.y = static_cast<float>(kTop);

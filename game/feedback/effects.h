@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/feedback/text_art.h"
-#include "game/units.h"
+#include "game/game_types.h"
 
 namespace feedback {
 

@@ -10,14 +10,10 @@
 #include "game/feedback/help.h"
 #include "game/feedback/layer_keys.h"
 #include "game/feedback/map_overlay.h"
-#include "game/feedback/next_hero.h"
 #include "game/feedback/panel_frames.h"
 #include "game/feedback/playback.h"
 #include "game/feedback/poses.h"
 #include "game/feedback/watch.h"
-#include "game/frame.h"
-#include "game/pointer/pointer.h"
-#include "game/sprites.h"
 
 using namespace feedback;
 
@@ -26,18 +22,17 @@ namespace {
 bool enabled = true;
 bool help_shown = false;
 bool have_seen = false;
-GameSeen seen;  // the game at the end of the layer's last step
+GameView seen;  // the game at the end of the layer's last step
 
 // A hero's Attack was carried out when the order's target mode ended and the
 // attacker came to have acted. Its target stood where the cursor was when
-// the Enter was read: before any arrow of the same frame, but after the
-// mouse put the cursor on the tile it clicked.
-void notice_player_blow(const GameSeen& before, const GameSeen& now, uint32_t time) {
+// the orders read the Enter: before any arrow of the same frame, but after
+// the mouse put the cursor on the tile it clicked.
+void notice_player_blow(const GameView& before, const GameView& now, uint32_t time) {
   const int attacker = before.attacker;
   if (!before.aiming || now.aiming || attacker < 1 || attacker > 3) return;
   if (before.units[attacker].unit.has_acted || !now.units[attacker].unit.has_acted) return;
-  int column = before.cursor_column, row = before.cursor_row;
-  Pointer_Placed_Cursor(&column, &row);
+  const int column = before.cursor_column, row = before.cursor_row;
   const int target = Slot_Seen_At(before, column, row);
   if (!target) return;
   const int loss = before.units[target].unit.hit_points - now.units[target].unit.hit_points;
@@ -45,19 +40,20 @@ void notice_player_blow(const GameSeen& before, const GameSeen& now, uint32_t ti
   Show_Blow(target, column, row, loss, time, false);
 }
 
-void notice_changes(const GameSeen& before, const GameSeen& now, uint32_t time) {
+void notice_changes(const GameView& before, const GameView& before_orders, const GameView& now,
+                    uint32_t time) {
   // The enemy phase is the one step that moves the turn on, or loses it.
   if (now.turn != before.turn || (now.defeat && !before.defeat)) {
     if (!before.victory && !before.defeat) Start_Playback(before, now, time);
     return;
   }
-  notice_player_blow(before, now, time);
+  notice_player_blow(before_orders, now, time);
   for (int slot = 1; slot < kUnitSlots; ++slot) {
-    const UnitSeen& b = before.units[slot];
-    const UnitSeen& a = now.units[slot];
+    const UnitView& b = before.units[slot];
+    const UnitView& a = now.units[slot];
     if (On_Map(b) && !On_Map(a)) Show_Fall(slot, b.column, b.row, time, false);
     if (slot <= 3 && a.unit.level > b.unit.level && (On_Map(a) || On_Map(b))) {
-      const UnitSeen& at = On_Map(a) ? a : b;
+      const UnitView& at = On_Map(a) ? a : b;
       Show_Level_Up(slot, at.column, at.row, b.unit, a.unit, time + kFlashLength, false);
     }
   }
@@ -65,35 +61,34 @@ void notice_changes(const GameSeen& before, const GameSeen& now, uint32_t time) 
 
 // The victory or defeat picture stays over everything on the battlefield,
 // as the game draws it.
-void keep_outcome_on_top() {
-  if (victoryflag)
-    Draw_BOB16(&victory, lpddsback);
-  else if (defeatflag)
-    Draw_BOB16(&defeat, lpddsback);
+void keep_outcome_on_top(const GameView& game) {
+  if (!game.outcome) return;
+  BOB_TYP picture = *game.outcome;
+  Draw_BOB16(&picture, lpddsback);
 }
 
-void draw(uint32_t now) {
+void draw(const GameView& game, uint32_t now) {
   UnitPose poses[kUnitSlots];
-  Pose_Units(now, poses);
-  Draw_Units(poses);
-  Draw_Hit_Point_Bars(poses);
-  Draw_Target_Marks(now);
-  Draw_Floating_Numbers(now);
-  Draw_Level_Notices(now);
+  Pose_Units(game, now, poses);
+  Draw_Units(game, poses);
+  Draw_Hit_Point_Bars(game, poses);
+  Draw_Target_Marks(game, now);
+  Draw_Floating_Numbers(game, now);
+  Draw_Level_Notices(game, now);
   Draw_Playback_Banners(now);
-  keep_outcome_on_top();
+  keep_outcome_on_top(game);
   Draw_Panel_Frames();
-  Draw_Forecast();
-  Draw_Help_Hint();
+  Draw_Forecast(game);
+  Draw_Help_Hint(game);
   if (help_shown) Draw_Help();
 }
 
 }  // namespace
 
-void Feedback_Frame() {
+void Feedback_Frame(const GameView& before_orders) {
   const LayerKeys keys = Read_Layer_Keys();
   if (keys.tab) Feedback_Set_Enabled(!enabled);
-  const GameSeen now = Look_At_Game();
+  const GameView now = Look_At_Game();
   // Off, or with nothing to draw on, the layer only keeps up with the game.
   if (!enabled || !have_seen || !lpddsback) {
     seen = now;
@@ -101,17 +96,16 @@ void Feedback_Frame() {
     if (!enabled || !lpddsback) return;
   }
   const uint32_t time = start_clock_count;
-  notice_changes(seen, now, time);
+  notice_changes(seen, before_orders, now, time);
   if (keys.any) Stop_Playback(time);
   if (keys.help)
     Feedback_Toggle_Help();
   else if (keys.any)
     help_shown = false;
-  Play_Due_Sounds(time);
-  draw(time);
+  Play_Due_Sounds(now, time);
+  draw(now, time);
   Drop_Finished_Effects(time);
-  if (keys.space) Jump_To_Next_Hero();
-  seen = Look_At_Game();
+  seen = now;
 }
 
 void Feedback_Toggle_Help() { help_shown = !help_shown; }

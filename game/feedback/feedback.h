@@ -5,9 +5,12 @@
 // level-ups, attack marks with a forecast, framed panels and help. Tab
 // switches it off and on (on at start); off, the frame is the game's alone.
 #pragma once
+#include "game/view.h"
 
-// The layer's step of the frame: its keys, what changed, its drawing.
-void Feedback_Frame();
+// The layer's step of the frame: its keys, what changed, its drawing. It is
+// given the game as the frame's orders found it, after the pointer and the
+// enemy phase: where an Enter of this frame acted.
+void Feedback_Frame(const GameView& before_orders);
 
 // Opens the help overlay, or closes it when open (F1).
 void Feedback_Toggle_Help();

@@ -7,8 +7,6 @@
 #include "game/feedback/effects.h"
 #include "game/feedback/look.h"
 #include "game/feedback/map_overlay.h"
-#include "game/frame.h"
-#include "game/game_sounds.h"
 #include "sound/dsound.h"
 
 namespace feedback {
@@ -40,21 +38,21 @@ void notice_lines(const game_unit& b, const game_unit& a, char* first, int first
 
 }  // namespace
 
-void Draw_Floating_Numbers(uint32_t now) {
+void Draw_Floating_Numbers(const GameView& game, uint32_t now) {
   Effect* effects = Effects();
   for (int i = 0; i < kMaxEffects; ++i) {
     const Effect& e = effects[i];
     if (e.kind != kEffectNumber || !Effect_Running(e, now)) continue;
     const int age = Effect_Age(e, now);
     const int w = e.art.width * kNumberScale, h = e.art.height * kNumberScale;
-    const int x = e.map_x - world_x + (kTileSize - w) / 2;
-    int y = e.map_y - world_y + 4 - kRise * age / static_cast<int>(e.length);
-    y = clamp(y, 0, look::kMapBottom - h);
+    const int x = e.map_x - game.view_x + (kTileSize - w) / 2;
+    int y = e.map_y - game.view_y + 4 - kRise * age / static_cast<int>(e.length);
+    y = clamp(y, 0, kBattlefieldHeight - h);
     Draw_Text_Art(e.art, x, y, kNumberScale, lpddsback);
   }
 }
 
-void Draw_Level_Notices(uint32_t now) {
+void Draw_Level_Notices(const GameView& game, uint32_t now) {
   constexpr int kWidth = 232, kHeight = 36;
   Effect* effects = Effects();
   for (int i = 0; i < kMaxEffects; ++i) {
@@ -63,10 +61,11 @@ void Draw_Level_Notices(uint32_t now) {
     char first[40], second[80];
     notice_lines(e.before, e.after, first, sizeof first, second, sizeof second);
     // Over the hero's tile, or under it at the top of the view; always whole.
-    int x = clamp(e.map_x - world_x + (kTileSize - kWidth) / 2, 2, look::kScreenWidth - kWidth - 2);
-    int y = e.map_y - world_y - kHeight - 2;
-    if (y < 2) y = e.map_y - world_y + kTileSize + 2;
-    y = clamp(y, 2, look::kMapBottom - kHeight - 2);
+    int x =
+        clamp(e.map_x - game.view_x + (kTileSize - kWidth) / 2, 2, kBattlefieldWidth - kWidth - 2);
+    int y = e.map_y - game.view_y - kHeight - 2;
+    if (y < 2) y = e.map_y - game.view_y + kTileSize + 2;
+    y = clamp(y, 2, kBattlefieldHeight - kHeight - 2);
     Fill_On_Map(x - 1, y - 1, x + kWidth + 1, y + kHeight + 1, look::kInk);
     Fill_On_Map(x, y, x + kWidth, y + kHeight, look::kGold);
     Fill_On_Map(x + 1, y + 1, x + kWidth - 1, y + kHeight - 1, look::kPanelTop);
@@ -75,13 +74,13 @@ void Draw_Level_Notices(uint32_t now) {
   }
 }
 
-void Play_Due_Sounds(uint32_t now) {
+void Play_Due_Sounds(const GameView& game, uint32_t now) {
   Effect* effects = Effects();
   for (int i = 0; i < kMaxEffects; ++i) {
     Effect& e = effects[i];
     if (e.kind != kEffectSound || e.fired || !e.active || Effect_Age(e, now) < 0) continue;
     e.fired = true;
-    DSound_Play(battle_sound, 0, 0, 0, 0);
+    DSound_Play(game.blow_sound, 0, 0, 0, 0);
   }
 }
 

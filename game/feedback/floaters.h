@@ -3,11 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "game/view.h"
+
 namespace feedback {
 
-void Draw_Floating_Numbers(uint32_t now);
-void Draw_Level_Notices(uint32_t now);
-// Plays the battle sound for every blow whose time has come.
-void Play_Due_Sounds(uint32_t now);
+void Draw_Floating_Numbers(const GameView& game, uint32_t now);
+void Draw_Level_Notices(const GameView& game, uint32_t now);
+// Plays the sound of a blow for every blow whose time has come.
+void Play_Due_Sounds(const GameView& game, uint32_t now);
 
 }  // namespace feedback

@@ -7,15 +7,14 @@
 #include "game/feedback/look.h"
 #include "game/feedback/panel_frames.h"
 #include "game/feedback/text_art.h"
-#include "game/units.h"
 
 namespace feedback {
 namespace {
 
 constexpr int kWidth = 560;
 constexpr int kHeight = 426;
-constexpr int kLeft = (look::kScreenWidth - kWidth) / 2;
-constexpr int kTop = (look::kMapBottom - kHeight) / 2;
+constexpr int kLeft = (kBattlefieldWidth - kWidth) / 2;
+constexpr int kTop = (kBattlefieldHeight - kHeight) / 2;
 constexpr int kMargin = 24;
 constexpr int kKeyColumn = 130;  // where the explanations start
 constexpr int kLine = 17;
@@ -96,8 +95,8 @@ void Draw_Help() {
   if (panel.frames[0]) Draw_BOB16(&panel, lpddsback);
 }
 
-void Draw_Help_Hint() {
-  if (turn == 1) Draw_Text_GDI("F1: help", kHintX, kHintY, look::kGold, lpddsback);
+void Draw_Help_Hint(const GameView& game) {
+  if (game.turn == 1) Draw_Text_GDI("F1: help", kHintX, kHintY, look::kGold, lpddsback);
 }
 
 }  // namespace feedback

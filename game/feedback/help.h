@@ -2,9 +2,11 @@
 // that points to it during the first turn.
 #pragma once
 
+#include "game/view.h"
+
 namespace feedback {
 
 void Draw_Help();
-void Draw_Help_Hint();
+void Draw_Help_Hint(const GameView& game);
 
 }  // namespace feedback

@@ -7,8 +7,9 @@
 namespace feedback {
 namespace {
 
-constexpr int kKeys[] = {VK_TAB, VK_F1, VK_SPACE};
-bool held[3];
+constexpr int kKeys[] = {VK_TAB, VK_F1};
+constexpr int kCount = sizeof kKeys / sizeof kKeys[0];
+bool held[kCount];
 uint32_t presses_seen = 0;
 
 }  // namespace
@@ -16,8 +17,8 @@ uint32_t presses_seen = 0;
 LayerKeys Read_Layer_Keys() {
   LayerKeys keys{};
   keys.any = plat::key_presses() != presses_seen;
-  bool* pressed[] = {&keys.tab, &keys.help, &keys.space};
-  for (int i = 0; i < 3; ++i) {
+  bool* pressed[] = {&keys.tab, &keys.help};
+  for (int i = 0; i < kCount; ++i) {
     const bool down = plat::key_down(kKeys[i]);
     *pressed[i] = down && !held[i];
     held[i] = down;

@@ -1,4 +1,4 @@
-// The layer's own keys, Tab, F1 and Space, each acting once per press, and
+// The layer's own keys, Tab and F1, each acting once per press, and
 // whether any key was pressed since the last frame. The game's keys are
 // never read here: their presses are only counted as the game reads them.
 #pragma once
@@ -6,7 +6,7 @@
 namespace feedback {
 
 struct LayerKeys {
-  bool tab, help, space;
+  bool tab, help;
   bool any;  // any press at all, the game's keys included
 };
 

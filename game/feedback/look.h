@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/text.h"
-#include "game/battlefield.h"
 
 namespace look {
 
@@ -15,10 +14,6 @@ constexpr COLORREF rgb(int r, int g, int b) {
 uint16_t pixel(COLORREF color);
 // The red, green and blue (0 to 255) of a pixel word.
 void unpack(uint16_t pixel, int* r, int* g, int* b);
-
-// The battlefield: everything above the panels.
-constexpr int kMapBottom = kBattlefieldHeight;
-constexpr int kScreenWidth = kBattlefieldWidth;
 
 constexpr COLORREF kWhite = rgb(255, 255, 255);
 constexpr COLORREF kGold = rgb(250, 204, 92);

@@ -9,9 +9,9 @@
 
 namespace feedback {
 
-void Draw_Units(const UnitPose poses[kUnitSlots]);
-void Draw_Hit_Point_Bars(const UnitPose poses[kUnitSlots]);
-void Draw_Target_Marks(uint32_t now);
+void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots]);
+void Draw_Hit_Point_Bars(const GameView& game, const UnitPose poses[kUnitSlots]);
+void Draw_Target_Marks(const GameView& game, uint32_t now);
 
 // Fills a rectangle of screen pixels, cut to the battlefield.
 void Fill_On_Map(int left, int top, int right, int bottom, COLORREF color);

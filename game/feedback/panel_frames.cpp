@@ -5,11 +5,12 @@
 #include "engine/text.h"
 #include "game/feedback/look.h"
 #include "game/feedback/underlay.h"
+#include "game/game_types.h"
 
 namespace feedback {
 namespace {
 
-constexpr int kStripTop = look::kMapBottom;
+constexpr int kStripTop = kBattlefieldHeight;
 constexpr int kStripHeight = 152;
 
 struct Box {
@@ -56,11 +57,11 @@ void draw_box(const Box& b) {
 plat::Surface* panel_art() {
   if (tried) return art;
   tried = true;
-  art = DDraw_Create_Surface(look::kScreenWidth, kStripHeight, DDSCAPS_SYSTEMMEMORY, 0);
+  art = DDraw_Create_Surface(kBattlefieldWidth, kStripHeight, DDSCAPS_SYSTEMMEMORY, 0);
   if (!art) return nullptr;
-  gradient(0, kStripTop, look::kScreenWidth, kStripTop + kStripHeight, look::kDesk,
+  gradient(0, kStripTop, kBattlefieldWidth, kStripTop + kStripHeight, look::kDesk,
            look::mix(look::kDesk, look::kEdgeDark, 128));
-  fill(0, kStripTop, look::kScreenWidth, kStripTop + 1, look::kEdgeDark);
+  fill(0, kStripTop, kBattlefieldWidth, kStripTop + 1, look::kEdgeDark);
   for (const Box& b : kBoxes) draw_box(b);
   const Box& orders = kBoxes[1];
   fill(orders.left + 8, kQuitRuleY, orders.right - 8, kQuitRuleY + 1, look::kEdgeLight);
@@ -72,13 +73,13 @@ plat::Surface* panel_art() {
 void Draw_Panel_Frames() {
   plat::Surface* source = panel_art();
   if (!source || !lpddsback || lpddsback->height < kStripTop + kStripHeight ||
-      lpddsback->width < look::kScreenWidth || lpddsback->bpp != 16)
+      lpddsback->width < kBattlefieldWidth || lpddsback->bpp != 16)
     return;
   int back_pitch = 0, art_pitch = 0;
   UCHAR* back = DDraw_Lock_Surface(lpddsback, &back_pitch);
   UCHAR* from = DDraw_Lock_Surface(source, &art_pitch);
   if (back && from)
-    Underlay16(back + kStripTop * back_pitch, back_pitch, from, art_pitch, look::kScreenWidth,
+    Underlay16(back + kStripTop * back_pitch, back_pitch, from, art_pitch, kBattlefieldWidth,
                kStripHeight);
   if (from) DDraw_Unlock_Surface(source);
   if (back) DDraw_Unlock_Surface(lpddsback);

@@ -62,46 +62,39 @@ struct Beat {
   int slide_at = 0, strike_at = 0;
 };
 
-int hero_next_to(const GameSeen& seen, int column, int row) {
-  for (int hero = 1; hero <= 3; ++hero) {
-    const UnitSeen& h = seen.units[hero];
-    if (On_Map(h) && Next_To(h.column, h.row, column, row)) return hero;
-  }
-  return 0;
-}
-
 // What the enemy phase did, enemy by enemy, on a nominal timeline; returns
 // its length without the closing banner.
-int plan(const GameSeen& before, const GameSeen& after, Beat beats[kUnitSlots]) {
+int plan(const GameView& before, const GameView& after, Beat beats[kUnitSlots]) {
   int t = kIntro;
   if (before.defeat) return t;  // once lost, nobody moves
   for (int slot = 4; slot < kUnitSlots; ++slot) {
-    const UnitSeen& from = before.units[slot];
-    const UnitSeen& to = after.units[slot];
+    const UnitView& from = before.units[slot];
+    const UnitView& to = after.units[slot];
     if (!On_Map(from) || !On_Map(to)) continue;
     Beat& beat = beats[slot];
     beat.slot = slot;
     const bool moved = from.column != to.column || from.row != to.row;
-    beat.slides = moved && (Tile_In_View(from.column, from.row) || Tile_In_View(to.column, to.row));
+    beat.slides = moved && (Tile_In_View(before, from.column, from.row) ||
+                            Tile_In_View(before, to.column, to.row));
     beat.slide_at = t;
     if (beat.slides) t += kSlide;
-    // Heroes stand still in the phase, so the one struck is the first next
-    // to the enemy's new tile, as the game chose it.
-    beat.target = hero_next_to(before, to.column, to.row);
+    // Heroes stand still in the phase, so the one struck is the one the
+    // game strikes from the enemy's new tile with the heroes as they stood.
+    beat.target = View_Enemy_Target(before, to.column, to.row);
     beat.strike_at = t;
     if (beat.target) {
-      const UnitSeen& hero = before.units[beat.target];
-      beat.strike_seen = Tile_In_View(hero.column, hero.row);
+      const UnitView& hero = before.units[beat.target];
+      beat.strike_seen = Tile_In_View(before, hero.column, hero.row);
       if (beat.strike_seen) t += kStrike;
     }
   }
   return t;
 }
 
-void show_hero_outcome(int hero, const GameSeen& before, const GameSeen& after,
+void show_hero_outcome(int hero, const GameView& before, const GameView& after,
                        const Beat beats[kUnitSlots], const Timing& timing, int outro) {
-  const UnitSeen& b = before.units[hero];
-  const UnitSeen& a = after.units[hero];
+  const UnitView& b = before.units[hero];
+  const UnitView& a = after.units[hero];
   if (!On_Map(b)) return;  // fallen before: nothing of it shows
   HeroTrack& track = play.heroes[hero];
   track.used = true;
@@ -119,9 +112,11 @@ void show_hero_outcome(int hero, const GameSeen& before, const GameSeen& after,
     Sound_Blow(timing.at(beat.strike_at), true);
     if (beat.strike_at == last) {
       // Struck more than once, only the sum is known: it shows with the last.
+      // A level-up refills the hit points; the experience still tells.
       const bool levelled = a.unit.level != b.unit.level;
-      const int loss =
-          levelled ? a.unit.experience - b.unit.experience : b.unit.hit_points - a.unit.hit_points;
+      const int loss = levelled
+                           ? View_Damage_Behind_Experience(a.unit.experience - b.unit.experience)
+                           : b.unit.hit_points - a.unit.hit_points;
       Show_Blow(hero, b.column, b.row, loss, timing.at(last), true);
     } else {
       New_Effect(kEffectFlash, hero, b.column * kTileSize, b.row * kTileSize,
@@ -141,7 +136,7 @@ void show_hero_outcome(int hero, const GameSeen& before, const GameSeen& after,
 
 }  // namespace
 
-void Start_Playback(const GameSeen& before, const GameSeen& after, uint32_t now) {
+void Start_Playback(const GameView& before, const GameView& after, uint32_t now) {
   Stop_Playback(now);
   Beat beats[kUnitSlots];
   int body = plan(before, after, beats);

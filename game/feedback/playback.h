@@ -10,7 +10,7 @@
 
 namespace feedback {
 
-void Start_Playback(const GameSeen& before, const GameSeen& after, uint32_t now);
+void Start_Playback(const GameView& before, const GameView& after, uint32_t now);
 // Ends it at once, with every effect it had started or planned, but for its
 // level-up notices: those still to come show from `now` on.
 void Stop_Playback(uint32_t now);

@@ -4,21 +4,20 @@
 #include "game/feedback/effects.h"
 #include "game/feedback/look.h"
 #include "game/feedback/playback.h"
-#include "game/frame.h"
 
 namespace feedback {
 namespace {
 
 constexpr int kBlink = 90;  // ms between the flash's on and off
 
-void pose_as_the_game_stands(UnitPose poses[kUnitSlots]) {
+void pose_as_the_game_stands(const GameView& game, UnitPose poses[kUnitSlots]) {
   for (int slot = 1; slot < kUnitSlots; ++slot) {
-    const game_unit& u = *Unit_In_Slot(slot);
+    const game_unit& u = game.units[slot].unit;
     UnitPose& pose = poses[slot];
     pose = UnitPose{};
-    pose.shown = unit_x[slot] != -1;
-    pose.map_x = unit_x[slot] * kTileSize;
-    pose.map_y = unit_y[slot] * kTileSize;
+    pose.shown = game.units[slot].column != -1;
+    pose.map_x = game.units[slot].column * kTileSize;
+    pose.map_y = game.units[slot].row * kTileSize;
     pose.hit_points = u.hit_points;
     pose.max_hit_points = u.max_hit_points;
     if (slot <= 3 && u.has_acted) pose.shade = kShadeDark;
@@ -51,13 +50,13 @@ void pose_effects(uint32_t now, UnitPose poses[kUnitSlots]) {
 
 }  // namespace
 
-bool Tile_In_View(int column, int row) {
-  const int x = column * kTileSize - world_x, y = row * kTileSize - world_y;
-  return x > -kTileSize && x < look::kScreenWidth && y > -kTileSize && y < look::kMapBottom;
+bool Tile_In_View(const GameView& game, int column, int row) {
+  const int x = column * kTileSize - game.view_x, y = row * kTileSize - game.view_y;
+  return x > -kTileSize && x < kBattlefieldWidth && y > -kTileSize && y < kBattlefieldHeight;
 }
 
-void Pose_Units(uint32_t now, UnitPose poses[kUnitSlots]) {
-  pose_as_the_game_stands(poses);
+void Pose_Units(const GameView& game, uint32_t now, UnitPose poses[kUnitSlots]) {
+  pose_as_the_game_stands(game, poses);
   Pose_Playback(now, poses);
   pose_effects(now, poses);
   // A unit shown other than plain is drawn by the layer alone, over its

@@ -2,7 +2,7 @@
 // or as the playback and the effects show it for the moment.
 #pragma once
 #include "game/feedback/shades.h"
-#include "game/units.h"
+#include "game/view.h"
 
 namespace feedback {
 
@@ -15,9 +15,9 @@ struct UnitPose {
 };
 
 // Slots 1 to 9 at frame clock time now.
-void Pose_Units(uint32_t now, UnitPose poses[kUnitSlots]);
+void Pose_Units(const GameView& game, uint32_t now, UnitPose poses[kUnitSlots]);
 
-// Whether a tile shows in the battlefield view at the current scroll.
-bool Tile_In_View(int column, int row);
+// Whether a tile shows in the battlefield view at the game's scroll.
+bool Tile_In_View(const GameView& game, int column, int row);
 
 }  // namespace feedback

@@ -13,7 +13,7 @@ constexpr int kShadedKinds = 5;  // every shade but kShadeNone
 constexpr int kSources = 16;     // the game has eleven unit sprites
 
 struct ShadedSet {
-  BOB_TYP* source = nullptr;
+  const BOB_TYP* source = nullptr;
   bool made[kShadedKinds] = {};
   bool failed[kShadedKinds] = {};
   BOB_TYP copies[kShadedKinds] = {};
@@ -25,7 +25,7 @@ ShadedSet sets[kSources];
 // below what is left of the sprite, so the sprite thins out evenly.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-bool shade_frames(BOB_TYP* source, BOB_TYP* copy, Shade shade) {
+bool shade_frames(const BOB_TYP* source, BOB_TYP* copy, Shade shade) {
   for (int f = 0; f < source->num_frames; ++f) {
     plat::Surface* from = source->frames[f];
     plat::Surface* to = copy->frames[f];
@@ -50,7 +50,7 @@ bool shade_frames(BOB_TYP* source, BOB_TYP* copy, Shade shade) {
   return true;
 }
 
-bool copy_frames(BOB_TYP* source, BOB_TYP* copy, Shade shade) {
+bool copy_frames(const BOB_TYP* source, BOB_TYP* copy, Shade shade) {
   const bool made = Create_BOB(copy, 0, 0, source->width, source->height, source->num_frames,
                                BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0, 16) &&
                     shade_frames(source, copy, shade);
@@ -58,7 +58,7 @@ bool copy_frames(BOB_TYP* source, BOB_TYP* copy, Shade shade) {
   return made;
 }
 
-ShadedSet* set_of(BOB_TYP* source) {
+ShadedSet* set_of(const BOB_TYP* source) {
   for (ShadedSet& s : sets)
     if (s.source == source) return &s;
   for (ShadedSet& s : sets)
@@ -96,7 +96,7 @@ uint16_t Shade_Pixel(uint16_t pixel, Shade shade, int x, int y, uint16_t key) {
   return shaded;
 }
 
-BOB_TYP* Shaded(BOB_TYP* source, Shade shade) {
+const BOB_TYP* Shaded(const BOB_TYP* source, Shade shade) {
   if (!source || shade == kShadeNone) return source;
   ShadedSet* set = set_of(source);
   if (!set) return source;

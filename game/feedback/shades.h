@@ -13,7 +13,7 @@ constexpr int kFadeSteps = 3;
 // The sprite to draw for source in that shade: a copy made on first use, with
 // the source's frames recoloured and its colour key kept. The source itself
 // for kShadeNone or when no copy can be made.
-BOB_TYP* Shaded(BOB_TYP* source, Shade shade);
+const BOB_TYP* Shaded(const BOB_TYP* source, Shade shade);
 
 // One pixel word in a shade, at (x, y) of its frame; the key stays the key
 // and nothing else becomes it.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/frame_clock.h"
-#include "game/frame.h"
+#include "game/battle_state.h"
 #include "game/orders.h"
 #include "game/pointer/targets.h"
 #include "game/pointer/walk.h"
@@ -37,22 +37,10 @@ Sighting last{};
 // only while the cursor stands where the walk left it (keys moving the
 // cursor end it).
 bool walking_on = false;
-int left_column = 0, left_row = 0, left_world_x = 0, left_world_y = 0;
+CursorPlace left{};  // where the walk left the cursor
 ScrollClock scroll_x{}, scroll_y{};
 bool placed = false;
 int placed_column = 0, placed_row = 0;
-
-bool cursor_where_left() {
-  return curserindex_x == left_column && curserindex_y == left_row && world_x == left_world_x &&
-         world_y == left_world_y;
-}
-
-void note_cursor() {
-  left_column = curserindex_x;
-  left_row = curserindex_y;
-  left_world_x = world_x;
-  left_world_y = world_y;
-}
 
 void highlight(int entry) {
   for (int guard = 0; orderposition != entry && guard < 4; ++guard)
@@ -70,7 +58,7 @@ void click(int32_t x, int32_t y) {
   }
   int column = 0, row = 0;
   if (!Tile_At_Point(x, y, &column, &row)) return;
-  if (Walk_Cursor(column, row, true, true).arrived) plat::note_key_press(VK_RETURN);
+  if (Walk_Cursor(column, row, 1, 1).arrived) plat::note_key_press(VK_RETURN);
 }
 
 void hover(int32_t x, int32_t y, uint32_t now) {
@@ -87,7 +75,7 @@ void hover(int32_t x, int32_t y, uint32_t now) {
   if (walk.scrolled_y) scroll_y.mark(now);
   // After a scroll the pointer stands over another tile, so the walk goes on.
   walking_on = walk.held || walk.scrolled_x || walk.scrolled_y;
-  note_cursor();
+  left = Cursor_Place();
 }
 
 }  // namespace
@@ -102,7 +90,7 @@ void Pointer_Frame() {
   int32_t x = 0, y = 0;
   if (plat::take_click(&x, &y))
     click(x, y);
-  else if (here.over && (moved || (walking_on && cursor_where_left())))
+  else if (here.over && (moved || (walking_on && Cursor_Place() == left)))
     hover(here.x, here.y, start_clock_count);
   else if (!here.over)
     walking_on = false;

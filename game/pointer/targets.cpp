@@ -1,7 +1,7 @@
 #include "game/pointer/targets.h"
 
+#include "game/battle_state.h"
 #include "game/battlefield.h"
-#include "game/frame.h"
 #include "game/panels.h"
 #include "game/units.h"
 

@@ -1,19 +1,17 @@
 #include "game/pointer/walk.h"
 
-#include "game/frame.h"
+#include "game/battle_state.h"
 #include "game/orders.h"
 #include "game/units.h"
 #include "platform/input.h"
 
+CursorPlace Cursor_Place() {
+  return {world_x, world_y, curser_x, curser_y, curserindex_x, curserindex_y};
+}
+
 namespace {
 
-struct Cursor {
-  int world_x, world_y, curser_x, curser_y, column, row;
-};
-
-Cursor now() { return {world_x, world_y, curser_x, curser_y, curserindex_x, curserindex_y}; }
-
-void put_back(const Cursor& c) {
+void put_back(const CursorPlace& c) {
   world_x = c.world_x;
   world_y = c.world_y;
   curser_x = c.curser_x;
@@ -22,37 +20,32 @@ void put_back(const Cursor& c) {
   curserindex_y = c.row;
 }
 
-bool same(const Cursor& a, const Cursor& b) {
-  return a.world_x == b.world_x && a.world_y == b.world_y && a.curser_x == b.curser_x &&
-         a.curser_y == b.curser_y && a.column == b.column && a.row == b.row;
-}
-
 // Walks one axis: `index` is the cursor's column or row, and the two keys
 // step it down and up.
-void walk_axis(const int& index, int target, int less_key, int more_key, bool may_scroll,
+void walk_axis(const int& index, int target, int less_key, int more_key, int scrolls,
                bool* scrolled, bool* held) {
   for (int guard = 0; index != target && guard < kMapColumns + kMapRows; ++guard) {
-    const Cursor before = now();
+    const CursorPlace before = Cursor_Place();
     Cursor_Step(index < target ? more_key : less_key);
-    if (same(before, now())) return;
-    if (before.world_x == world_x && before.world_y == world_y) continue;
-    if (!may_scroll) {
+    const CursorPlace after = Cursor_Place();
+    if (after == before) return;
+    if (before.world_x == after.world_x && before.world_y == after.world_y) continue;
+    if (scrolls <= 0) {
       put_back(before);
       *held = true;
       return;
     }
     *scrolled = true;
-    may_scroll = false;
+    --scrolls;
   }
 }
 
 }  // namespace
 
-WalkResult Walk_Cursor(int column, int row, bool may_scroll_x, bool may_scroll_y) {
+WalkResult Walk_Cursor(int column, int row, int scrolls_x, int scrolls_y) {
   WalkResult result{};
-  walk_axis(curserindex_x, column, VK_LEFT, VK_RIGHT, may_scroll_x, &result.scrolled_x,
-            &result.held);
-  walk_axis(curserindex_y, row, VK_UP, VK_DOWN, may_scroll_y, &result.scrolled_y, &result.held);
+  walk_axis(curserindex_x, column, VK_LEFT, VK_RIGHT, scrolls_x, &result.scrolled_x, &result.held);
+  walk_axis(curserindex_y, row, VK_UP, VK_DOWN, scrolls_y, &result.scrolled_y, &result.held);
   result.arrived = curserindex_x == column && curserindex_y == row;
   return result;
 }

@@ -1,15 +1,32 @@
 // Walking the map cursor to a tile with the arrow keys' own steps.
 #pragma once
 
+// The map cursor and the view under it: all that a step of the cursor changes.
+struct CursorPlace {
+  int world_x, world_y;    // the view's scroll
+  int curser_x, curser_y;  // the cursor on screen
+  int column, row;         // its tile
+  bool operator==(const CursorPlace& o) const {
+    return world_x == o.world_x && world_y == o.world_y && curser_x == o.curser_x &&
+           curser_y == o.curser_y && column == o.column && row == o.row;
+  }
+  bool operator!=(const CursorPlace& o) const { return !(*this == o); }
+};
+
+CursorPlace Cursor_Place();
+
 struct WalkResult {
   bool arrived;
   bool scrolled_x, scrolled_y;  // a step scrolled the view along that axis
   bool held;                    // a step would have scrolled but was not let
 };
 
+// As many scrolls as a walk across the whole map could take.
+constexpr int kAnyScrolls = 64;
+
 // Steps the map cursor toward the tile, columns first, each step an arrow
-// key's (Cursor_Step), so it keeps to the keys' limits. A step that scrolls
-// the view is taken at most once per axis and only where allowed; a step
-// not allowed is undone and the walk stops on that axis. The walk also
-// stops where a step changes nothing.
-WalkResult Walk_Cursor(int column, int row, bool may_scroll_x, bool may_scroll_y);
+// key's (Cursor_Step), so it keeps to the keys' limits. Along each axis at
+// most `scrolls` steps may scroll the view; the first step past that is
+// undone and the walk stops on that axis. The walk also stops where a step
+// changes nothing.
+WalkResult Walk_Cursor(int column, int row, int scrolls_x, int scrolls_y);

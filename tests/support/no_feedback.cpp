@@ -2,7 +2,7 @@
 // Linked in place of game/feedback/ to give the frames the game draws alone.
 #include "game/feedback/feedback.h"
 
-void Feedback_Frame() {}
+void Feedback_Frame(const GameView&) {}
 void Feedback_Toggle_Help() {}
 bool Feedback_Enabled() { return false; }
 void Feedback_Set_Enabled(bool) {}

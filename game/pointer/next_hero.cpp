@@ -1,11 +1,22 @@
-#include "game/feedback/next_hero.h"
+#include "game/pointer/next_hero.h"
 
-#include "game/frame.h"
-#include "game/orders.h"
+#include "game/battle_state.h"
+#include "game/pointer/walk.h"
 #include "game/units.h"
 #include "platform/input.h"
 
-namespace feedback {
+namespace {
+
+bool held = false;
+
+}  // namespace
+
+void Next_Hero_Key() {
+  const bool down = plat::key_down(VK_SPACE);
+  const bool pressed = down && !held;
+  held = down;
+  if (pressed) Jump_To_Next_Hero();
+}
 
 void Jump_To_Next_Hero() {
   const bool cursor_mode = curserflag && orderposition == -1 && !canmoveflag && !attackflag;
@@ -16,13 +27,9 @@ void Jump_To_Next_Hero() {
     const int slot = (after + step - 1) % 3 + 1;
     const game_unit& hero = *Unit_In_Slot(slot);
     if (unit_x[slot] == -1 || hero.hit_points <= 0 || hero.has_acted) continue;
-    // Each step is an arrow's own; a tile the arrows cannot reach stops them.
-    for (int guard = 0; curserindex_x != unit_x[slot] && guard < kMapColumns; ++guard)
-      Cursor_Step(curserindex_x < unit_x[slot] ? VK_RIGHT : VK_LEFT);
-    for (int guard = 0; curserindex_y != unit_y[slot] && guard < kMapRows; ++guard)
-      Cursor_Step(curserindex_y < unit_y[slot] ? VK_DOWN : VK_UP);
+    Walk_Cursor(unit_x[slot], unit_y[slot], kAnyScrolls, kAnyScrolls);
     return;
   }
 }
 
-}  // namespace feedback
+void Next_Hero_Reset() { held = false; }

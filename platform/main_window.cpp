@@ -1,0 +1,3 @@
+#include "platform/main_window.h"
+
+HWND main_window_handle = nullptr;
