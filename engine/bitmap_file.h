@@ -37,7 +37,7 @@ struct BITMAP_FILE_TAG {
   BITMAP_FILE_HEADER file_header;
   BITMAP_INFO_HEADER info_header;
   plat::PaletteEntry file_palette[256];  // red, green, blue, flags; 8-bit files only
-  uint8_t* pixels;  // biHeight rows of biWidth * biBitCount / 8 bytes, top row first
+  uint8_t* pixels;  // biHeight rows of biWidth * biBitCount / 8 bytes, top row first; owned
 };
 
 extern BITMAP_FILE_TAG bitmap8bit, bitmap16bit, bitmap24bit;
@@ -49,10 +49,14 @@ constexpr int64_t MAX_BITMAP_PIXELS = int64_t(1) << 24;
 constexpr size_t MAX_BITMAP_FILE_BYTES = size_t(1) << 28;
 
 // 1 when loaded, 0 when the file is missing, not a bitmap, of an unsupported
-// depth or compression, too large, or memory ran out.
+// depth or compression, too large, or memory ran out. The record owns the
+// pixels and a load frees the ones it held. After a 0 the headers may describe
+// the refused file while pixels still holds the last picture: only unload then.
 int Load_Bitmap_File(BITMAP_FILE_TAG* bitmap, const char* filename);
 // The same from the bytes of a whole file already in memory.
 int Load_Bitmap_Bytes(BITMAP_FILE_TAG* bitmap, const uint8_t* data, size_t size);
+// Frees the pixels and nulls the pointer; the headers stay. Always 1, for a
+// null record too.
 int Unload_Bitmap_File(BITMAP_FILE_TAG* bitmap);
 // Reverses the order of the rows in place.
 int Flip_Bitmap(uint8_t* image, int bytes_per_line, int height);

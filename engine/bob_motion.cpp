@@ -132,7 +132,8 @@ int Show_BOB(BOB_TYP* bob) {
 
 int Collision_BOBS(BOB_TYP* bob1, BOB_TYP* bob2) {
   if (!bob1 || !bob2) return 0;
-  // Boxes shrunk by an eighth on each side, so touching corners do not count.
+  // Boxes of about 3/4 of the size from the top-left corner, so sprites that
+  // only brush each other do not count.
   const int32_t half_w1 = (bob1->width >> 1) - (bob1->width >> 3);
   const int32_t half_h1 = (bob1->height >> 1) - (bob1->height >> 3);
   const int32_t half_w2 = (bob2->width >> 1) - (bob2->width >> 3);

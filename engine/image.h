@@ -22,6 +22,7 @@ struct BITMAP_IMAGE_TYP {
 // A zeroed image; 0 when the size or depth is unusable or memory runs out,
 // and the record is then left as it was.
 int Create_Bitmap(BITMAP_IMAGE_TYP* image, int x, int y, int width, int height, int bpp);
+// Frees the pixels and zeroes the record; 0 for null or an image without pixels.
 int Destroy_Bitmap(BITMAP_IMAGE_TYP* image);
 // Cuts the image's size out of the file: in cell mode (mode 0) cell (cx, cy)
 // of a grid with one-pixel lines around every cell, else the block at pixel

@@ -8,15 +8,21 @@
 
 #include "platform/surface.h"
 
+// One pixel; the caller keeps (x, y) inside the memory. Always 1.
 int Draw_Pixel(int x, int y, int color, uint8_t* video_buffer, int lpitch);
 int Draw_Pixel16(int x, int y, int color, uint8_t* video_buffer, int lpitch);
+// The line from (x0, y0) to (x1, y1), both ends drawn; the caller keeps it
+// inside the memory. Always 1.
 int Draw_Line(int x0, int y0, int x1, int y1, int color, uint8_t* vb_start, int lpitch);
 int Draw_Line16(int x0, int y0, int x1, int y1, int color, uint8_t* vb_start, int lpitch);
 // Cuts the line to the clip rectangle: 1 with the visible part's end points
 // in place of the coordinates, or 0 with the coordinates unchanged.
 int Clip_Line(int& x1, int& y1, int& x2, int& y2);
+// The part of the line inside the clip rectangle, if any. Always 1.
 int Draw_Clip_Line(int x0, int y0, int x1, int y1, int color, uint8_t* dest_buffer, int lpitch);
 int Draw_Clip_Line16(int x0, int y0, int x1, int y1, int color, uint8_t* dest_buffer, int lpitch);
+// Row y from x1 to x2, or column x from y1 to y2, in either order with both
+// ends, cut to the clip rectangle.
 void HLine(int x1, int x2, int y, int color, uint8_t* vbuffer, int lpitch);
 void HLine16(int x1, int x2, int y, int color, uint8_t* vbuffer, int lpitch);
 void VLine(int y1, int y2, int x, int color, uint8_t* vbuffer, int lpitch);

@@ -34,10 +34,16 @@ int Set_Palette_Entry(int color_index, LPPALETTEENTRY color);
 // The engine palette's entry; 0 for an index outside the palette or a null
 // entry.
 int Get_Palette_Entry(int color_index, LPPALETTEENTRY color);
+// Copies the 256 entries of the engine palette out; 0 for null.
 int Save_Palette(LPPALETTEENTRY sav_palette);
+// All 256 entries into the engine palette and the device; 0 for null.
 int Set_Palette(LPPALETTEENTRY set_palette);
-// Text files of 256 lines "r g b flags"; numbers keep their low 8 bits.
+// Text files of 256 lines "r g b flags"; numbers keep their low 8 bits. A file
+// that ends early or holds other text leaves the remaining entries as they
+// were and still gives 1; 0 for a null argument or a file that cannot be opened.
 int Load_Palette_From_File(const char* filename, LPPALETTEENTRY palette);
+// Writes the 256 entries, emptying the file first; 0 for a null argument or a
+// file that cannot be opened (later write errors go unnoticed).
 int Save_Palette_To_File(const char* filename, LPPALETTEENTRY palette);
 // Moves every device colour of start_index..end_index one index up, the last
 // wrapping to the first, and reads the device back into the engine palette.

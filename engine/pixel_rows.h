@@ -15,11 +15,13 @@ inline int row_step(int lpitch) {
   return sizeof(Pixel) == 1 ? lpitch : lpitch >> 1;
 }
 
+// Pixel (x, y) of memory whose rows lie lpitch bytes apart; not clipped.
 template <typename Pixel>
 inline Pixel* at(uint8_t* buffer, int lpitch, int x, int y) {
   return reinterpret_cast<Pixel*>(buffer) + static_cast<intptr_t>(y) * row_step<Pixel>(lpitch) + x;
 }
 
+// count pixels of value from dest; nothing for a count of 0 or less.
 template <typename Pixel>
 inline void fill(Pixel* dest, Pixel value, int count) {
   if (count <= 0) return;

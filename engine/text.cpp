@@ -16,7 +16,7 @@ int Draw_Text_GDI(const char* text, int x, int y, COLORREF color, plat::Surface*
   return 1;
 }
 
-int Draw_Text_GDI(const char* text, int x, int y, int color, plat::Surface* lpdds) {
+int Draw_Text_GDI(const char* text, int x, int y, const int& color, plat::Surface* lpdds) {
   // Reading past the palette would take a colour from whatever follows it.
   if (color < 0 || color > 255) return 0;
   const plat::PaletteEntry& e = palette[color];

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+// Nothing when all three corners share a row or a column.
 void Draw_Triangle_2D(int x1, int y1, int x2, int y2, int x3, int y3, int color,
                       uint8_t* dest_buffer, int mempitch);
 void Draw_Triangle_2D16(int x1, int y1, int x2, int y2, int x3, int y3, int color,
@@ -13,12 +14,16 @@ void Draw_Triangle_2D16(int x1, int y1, int x2, int y2, int x3, int y3, int colo
 void Draw_TriangleFP_2D(int x1, int y1, int x2, int y2, int x3, int y3, int color,
                         uint8_t* dest_buffer, int mempitch);
 
+// Nothing when corner 3 is level with corner 1 (for the fixed-point one, with
+// either top corner).
 void Draw_Top_Tri(int x1, int y1, int x2, int y2, int x3, int y3, int color, uint8_t* dest_buffer,
                   int mempitch);
 void Draw_Top_Tri16(int x1, int y1, int x2, int y2, int x3, int y3, int color, uint8_t* dest_buffer,
                     int mempitch);
 void Draw_Top_TriFP(int x1, int y1, int x2, int y2, int x3, int y3, int color, uint8_t* dest_buffer,
                     int mempitch);
+// Nothing when corner 3 is level with corner 1 (for the fixed-point one, when
+// corner 1 is level with either bottom corner).
 void Draw_Bottom_Tri(int x1, int y1, int x2, int y2, int x3, int y3, int color,
                      uint8_t* dest_buffer, int mempitch);
 void Draw_Bottom_Tri16(int x1, int y1, int x2, int y2, int x3, int y3, int color,

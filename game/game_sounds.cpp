@@ -1,6 +1,7 @@
 #include "game/game_sounds.h"
 
 #include "game/asset_paths.h"
+#include "platform/audio.h"
 #include "sound/dmusic.h"
 #include "sound/dsound.h"
 
@@ -19,7 +20,9 @@ const SoundEntry sound_table[kGameSounds] = {
 
 namespace {
 // Frequency, pan and volume control.
-constexpr int kControlFlags = 224;
+constexpr int kControlFlags =
+    plat::DSBCAPS_CTRLFREQUENCY | plat::DSBCAPS_CTRLPAN | plat::DSBCAPS_CTRLVOLUME;
+static_assert(kControlFlags == 224);
 }  // namespace
 
 void Game_Sounds_Init() {

@@ -82,13 +82,14 @@ TEST(DrawText, LinesFifteenPixelsApartStayApart) {
 }
 
 TEST(DrawText, PaletteFormUsesTheEntryAsItIsAtTheCall) {
-  palette[5] = {255, 0, 0, 0};
+  const int entry = 5;
+  palette[entry] = {255, 0, 0, 0};
   Canvas c(100, 20);
-  ASSERT_EQ(1, Draw_Text_GDI("Attack", 0, 0, 5, c.s));
+  ASSERT_EQ(1, Draw_Text_GDI("Attack", 0, 0, entry, c.s));
   for (uint16_t p : c.changed()) ASSERT_EQ(0xF800, p);
-  palette[5] = {0, 0, 255, 0};
+  palette[entry] = {0, 0, 255, 0};
   Canvas d(100, 20);
-  ASSERT_EQ(1, Draw_Text_GDI("Attack", 0, 0, 5, d.s));
+  ASSERT_EQ(1, Draw_Text_GDI("Attack", 0, 0, entry, d.s));
   ASSERT_FALSE(d.changed().empty());
   for (uint16_t p : d.changed()) ASSERT_EQ(0x001F, p);
 }
@@ -97,8 +98,7 @@ TEST(DrawText, BadArgumentsFailWithoutDrawing) {
   Canvas c(100, 20);
   EXPECT_EQ(0, Draw_Text_GDI("Move", 0, 0, COLORREF{255}, nullptr));
   EXPECT_EQ(0, Draw_Text_GDI(nullptr, 0, 0, COLORREF{255}, c.s));
-  EXPECT_EQ(0, Draw_Text_GDI("Move", 0, 0, 256, c.s));
-  EXPECT_EQ(0, Draw_Text_GDI("Move", 0, 0, -1, c.s));
+  for (int index : {256, -1}) EXPECT_EQ(0, Draw_Text_GDI("Move", 0, 0, index, c.s));
   int32_t pitch = 0;
   plat::lock(c.s, &pitch);
   EXPECT_EQ(0, Draw_Text_GDI("Move", 0, 0, COLORREF{255}, c.s));
