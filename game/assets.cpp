@@ -2,11 +2,12 @@
 
 #include "engine/ddraw.h"
 #include "game/game_sounds.h"
+#include "game/game_types.h"
 #include "game/sprites.h"
 
 int Game_Init(void*, int) {
   Game_Sounds_Init();
-  DDraw_Init(800, 600, 16, 1);
+  DDraw_Init(kScreenWidth, kScreenHeight, 16, 1);
   return Load_Game_Sprites();
 }
 

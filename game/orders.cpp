@@ -13,6 +13,18 @@
 
 namespace {
 
+// The map cursor moves across the screen a tile in from the view's edges
+// (x 64 to 704, y 64 to 320); past those the view scrolls under it instead,
+// as far as the view showing the map's last 12 columns and 7 rows. Its tile
+// stays off the map's border.
+constexpr int kCursorLeft = kTileSize, kCursorRight = 11 * kTileSize;
+constexpr int kCursorTop = kTileSize, kCursorBottom = 5 * kTileSize;
+constexpr int kLastWorldX = (kMapColumns - 12) * kTileSize;
+constexpr int kLastWorldY = (kMapRows - 7) * kTileSize;
+constexpr int kLastColumn = kMapColumns - 2, kLastRow = kMapRows - 2;
+static_assert(kCursorRight == 704 && kCursorBottom == 320, "the cursor's screen limits");
+static_assert(kLastWorldX == 1152 && kLastWorldY == 896, "the view's scroll limits");
+
 // True once the key was down; returns after it has been let go. Nothing
 // else runs meanwhile, so the wait sleeps between polls to leave the
 // processor alone while a key is held.
@@ -126,51 +138,47 @@ void enter_action() {
   }
 }
 
+// One step along an axis as Right and Down take the cursor: across the
+// screen up to the far edge, then the view scrolls instead, as far as its
+// last scroll, which holds the cursor at `held_at` on screen.
+void step_forward(int& screen, int& scroll, int& index, int far_edge, int last_scroll, int held_at,
+                  int last_index) {
+  if (screen < far_edge)
+    screen += kTileSize;
+  else
+    scroll += kTileSize;
+  if (scroll >= last_scroll) {
+    scroll = last_scroll;
+    if (screen >= held_at) screen = held_at;
+  }
+  if (index < last_index) ++index;
+}
+
+// One step as Left and Up take it: back across the screen, the view
+// scrolling back at the near edge until it is at its start.
+void step_back(int& screen, int& scroll, int& index, int near_edge) {
+  if (screen >= near_edge) screen -= kTileSize;
+  if (scroll >= 0 && screen <= 0) {
+    scroll -= kTileSize;
+    screen += kTileSize;
+  }
+  if (screen <= near_edge) screen = near_edge;
+  if (scroll <= 0) scroll = 0;
+  if (index > 1) --index;
+}
+
+// The view's last scroll to the right leaves the cursor a tile short of the
+// edge; at the bottom it stays on the edge.
 void cursor_right() {
-  if (curser_x < 704)
-    curser_x += 64;
-  else
-    world_x += 64;
-  if (world_x >= 1152) {
-    world_x = 1152;
-    if (curser_x >= 640) curser_x = 640;
-  }
-  if (curserindex_x < 28) ++curserindex_x;
+  step_forward(curser_x, world_x, curserindex_x, kCursorRight, kLastWorldX,
+               kCursorRight - kTileSize, kLastColumn);
 }
-
-void cursor_left() {
-  if (curser_x >= 64) curser_x -= 64;
-  if (world_x >= 0 && curser_x <= 0) {
-    world_x -= 64;
-    curser_x += 64;
-  }
-  if (curser_x <= 64) curser_x = 64;
-  if (world_x <= 0) world_x = 0;
-  if (curserindex_x > 1) --curserindex_x;
-}
-
 void cursor_down() {
-  if (curser_y < 320)
-    curser_y += 64;
-  else
-    world_y += 64;
-  if (world_y >= 896) {
-    world_y = 896;
-    if (curser_y >= 320) curser_y = 320;
-  }
-  if (curserindex_y < 19) ++curserindex_y;
+  step_forward(curser_y, world_y, curserindex_y, kCursorBottom, kLastWorldY, kCursorBottom,
+               kLastRow);
 }
-
-void cursor_up() {
-  if (curser_y >= 64) curser_y -= 64;
-  if (world_y >= 0 && curser_y <= 0) {
-    world_y -= 64;
-    curser_y += 64;
-  }
-  if (curser_y <= 64) curser_y = 64;
-  if (world_y <= 0) world_y = 0;
-  if (curserindex_y > 1) --curserindex_y;
-}
+void cursor_left() { step_back(curser_x, world_x, curserindex_x, kCursorLeft); }
+void cursor_up() { step_back(curser_y, world_y, curserindex_y, kCursorTop); }
 
 void menu_up() {
   if (orderposition > 0) --orderposition;

@@ -5,15 +5,11 @@
 #include "game/assets.h"
 #include "game/frame.h"
 #include "game/game_sounds.h"
+#include "game/game_types.h"
 #include "game/units.h"
 #include "sound/dsound.h"
 
 HINSTANCE main_instance = nullptr;
-
-namespace {
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
-}  // namespace
 
 LRESULT WindowProc(HWND hwnd, uint32_t msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
@@ -38,7 +34,7 @@ int WinMain(HINSTANCE hinstance, HINSTANCE, char*, int) {
     return 1;
   }
 
-  HWND hwnd = plat::create_window("WINCLASS1", "Thalryn", 0, 0, kWindowWidth, kWindowHeight);
+  HWND hwnd = plat::create_window("WINCLASS1", "Thalryn", 0, 0, kScreenWidth, kScreenHeight);
   if (!hwnd) {
     // Without a window there is no game to play: say why and fail.
     std::fprintf(stderr, "thalryn: %s; a graphical display is needed to play\n",
@@ -49,7 +45,7 @@ int WinMain(HINSTANCE hinstance, HINSTANCE, char*, int) {
 
   // The client area is the back buffer's size, so its last column and row
   // are shown too; our windows carry no frame of their own to allow for.
-  plat::move_window(hwnd, 0, 0, kWindowWidth, kWindowHeight);
+  plat::move_window(hwnd, 0, 0, kScreenWidth, kScreenHeight);
   // The picture stays 800 by 600; the window shows it as large as the
   // desktop has room for.
   plat::fit_to_desktop(hwnd);

@@ -2,7 +2,6 @@
 
 #include "engine/bob.h"
 #include "engine/ddraw.h"
-#include "engine/lines.h"
 #include "game/feedback/look.h"
 #include "game/feedback/text_art.h"
 #include "game/game_types.h"
@@ -19,15 +18,7 @@ constexpr int kTextScale = 3;
 const char* const kTexts[kBanners] = {"Enemy phase", "Your turn"};
 const COLORREF kEdges[kBanners] = {look::kDamage, look::kGold};
 
-struct BannerArt {
-  bool tried = false;
-  BOB_TYP bob{};
-};
-BannerArt arts[kBanners];
-
-void fill(plat::Surface* s, int left, int top, int right, int bottom, COLORREF color) {
-  Draw_Rectangle(left, top, right, bottom, look::pixel(color), s);
-}
+look::Painting arts[kBanners];
 
 bool paint(Banner banner, BOB_TYP* bob) {
   if (!Create_BOB(bob, 0, kTop, kWidth, kHeight, 1, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0, 16))
@@ -36,12 +27,12 @@ bool paint(Banner banner, BOB_TYP* bob) {
   for (int y = 0; y < kHeight; ++y) {
     // Darkest in the middle, so the letters stand out.
     const int from_middle = y < kHeight / 2 ? kHeight / 2 - y : y - kHeight / 2;
-    fill(s, 0, y, kWidth, y + 1,
-         look::mix(look::kEdgeDark, look::kPanelTop, from_middle * 256 / kHeight * 2));
+    look::fill(s, 0, y, kWidth, y + 1,
+               look::mix(look::kEdgeDark, look::kPanelTop, from_middle * 256 / kHeight * 2));
   }
   const COLORREF edge = kEdges[banner];
-  fill(s, 0, 3, kWidth, 5, edge);
-  fill(s, 0, kHeight - 5, kWidth, kHeight - 3, edge);
+  look::fill(s, 0, 3, kWidth, 5, edge);
+  look::fill(s, 0, kHeight - 5, kWidth, kHeight - 3, edge);
   TextArt text;
   if (!Render_Text_Art(&text, kTexts[banner], look::kWhite, look::kInk)) return false;
   Draw_Text_Art(text, (kWidth - text.width * kTextScale) / 2,
@@ -53,19 +44,16 @@ bool paint(Banner banner, BOB_TYP* bob) {
 }  // namespace
 
 void Draw_Banner(Banner banner, int age, int length) {
-  BannerArt& art = arts[banner];
-  if (!art.tried) {
-    art.tried = true;
-    if (!paint(banner, &art.bob)) Destroy_BOB(&art.bob);
-  }
-  if (!art.bob.frames[0]) return;
+  const BOB_TYP* art =
+      look::painted(arts[banner], [banner](BOB_TYP* bob) { return paint(banner, bob); });
+  if (!art) return;
   // In from the left, out to the right; the screen's clipper cuts the rest.
   const int rest = (kBattlefieldWidth - kWidth) / 2;
   int x = rest;
   if (age < kSlide) x = -kWidth + (rest + kWidth) * age / kSlide;
   if (length - age < kSlide)
     x = kBattlefieldWidth - (kBattlefieldWidth - rest) * (length - age) / kSlide;
-  BOB_TYP shown = art.bob;
+  BOB_TYP shown = *art;
   shown.x = static_cast<float>(x);
   shown.y = static_cast<float>(kTop);
   Draw_BOB16(&shown, lpddsback);

@@ -2,7 +2,6 @@
 
 #include "engine/bob.h"
 #include "engine/ddraw.h"
-#include "engine/lines.h"
 #include "engine/text.h"
 #include "game/feedback/look.h"
 #include "game/feedback/panel_frames.h"
@@ -48,24 +47,16 @@ const Line kLines[] = {
     {nullptr, "have acted this turn. Aim an attack to see what it can do.", look::kMuted},
 };
 
-BOB_TYP panel{};
-bool tried = false;
+look::Painting panel;
 
-void fill(plat::Surface* s, int left, int top, int right, int bottom, COLORREF color) {
-  Draw_Rectangle(left, top, right, bottom, look::pixel(color), s);
-}
-
-bool paint() {
-  if (!Create_BOB(&panel, kLeft, kTop, kWidth, kHeight, 1, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0,
-                  16))
+bool paint(BOB_TYP* bob) {
+  if (!Create_BOB(bob, kLeft, kTop, kWidth, kHeight, 1, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0, 16))
     return false;
-  plat::Surface* s = panel.frames[0];
-  fill(s, 0, 0, kWidth, kHeight, look::kEdgeDark);
-  fill(s, 1, 1, kWidth - 1, kHeight - 1, look::kGold);
-  fill(s, 3, 3, kWidth - 3, kHeight - 3, look::kEdgeDark);
-  for (int y = 4; y < kHeight - 4; ++y)
-    fill(s, 4, y, kWidth - 4, y + 1,
-         look::mix(look::kPanelTop, look::kPanelBottom, (y - 4) * 256 / (kHeight - 8)));
+  plat::Surface* s = bob->frames[0];
+  look::fill(s, 0, 0, kWidth, kHeight, look::kEdgeDark);
+  look::fill(s, 1, 1, kWidth - 1, kHeight - 1, look::kGold);
+  look::fill(s, 3, 3, kWidth - 3, kHeight - 3, look::kEdgeDark);
+  look::gradient(s, 4, 4, kWidth - 4, kHeight - 4, look::kPanelTop, look::kPanelBottom);
   TextArt title;
   if (Render_Text_Art(&title, "How to play", look::kGold, look::kInk)) {
     Draw_Text_Art(title, (kWidth - title.width * 2) / 2, 14, 2, s);
@@ -88,11 +79,10 @@ bool paint() {
 }  // namespace
 
 void Draw_Help() {
-  if (!tried) {
-    tried = true;
-    if (!paint()) Destroy_BOB(&panel);
-  }
-  if (panel.frames[0]) Draw_BOB16(&panel, lpddsback);
+  const BOB_TYP* picture = look::painted(panel, paint);
+  if (!picture) return;
+  BOB_TYP shown = *picture;
+  Draw_BOB16(&shown, lpddsback);
 }
 
 void Draw_Help_Hint(const GameView& game) {

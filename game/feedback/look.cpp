@@ -1,6 +1,7 @@
 #include "game/feedback/look.h"
 
 #include "engine/ddraw.h"
+#include "engine/lines.h"
 
 namespace look {
 
@@ -23,6 +24,16 @@ void unpack(uint16_t p, int* r, int* g, int* b) {
   *r = r5 << 3 | r5 >> 2;
   *g = g6 << 2 | g6 >> 4;
   *b = b5 << 3 | b5 >> 2;
+}
+
+void fill(plat::Surface* s, int left, int top, int right, int bottom, COLORREF color) {
+  Draw_Rectangle(left, top, right, bottom, pixel(color), s);
+}
+
+void gradient(plat::Surface* s, int left, int top, int right, int bottom, COLORREF from,
+              COLORREF to) {
+  for (int y = top; y < bottom; ++y)
+    fill(s, left, y, right, y + 1, mix(from, to, (y - top) * 256 / (bottom - top)));
 }
 
 }  // namespace look

@@ -1,7 +1,8 @@
-// The layer's colours and the screen areas it draws in.
+// The layer's colours and its drawing basics.
 #pragma once
 #include <cstdint>
 
+#include "engine/bob.h"
 #include "engine/text.h"
 
 namespace look {
@@ -41,6 +42,29 @@ constexpr COLORREF mix(COLORREF a, COLORREF b, int t) {
     return channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t / 256;
   };
   return rgb(part(0), part(8), part(16));
+}
+
+// Fills a rectangle of the surface (right and bottom exclusive).
+void fill(plat::Surface* s, int left, int top, int right, int bottom, COLORREF color);
+// The same, row by row from `from` at the top to `to` at the bottom.
+void gradient(plat::Surface* s, int left, int top, int right, int bottom, COLORREF from,
+              COLORREF to);
+
+// A picture of the layer's, painted once on first use into a sprite of its
+// own and kept for the rest of the run.
+struct Painting {
+  bool tried = false;
+  BOB_TYP bob{};
+};
+// The sprite, painted by paint(&bob) at the first call; null when that
+// failed, and then it is never tried again.
+template <class Paint>
+const BOB_TYP* painted(Painting& p, Paint paint) {
+  if (!p.tried) {
+    p.tried = true;
+    if (!paint(&p.bob)) Destroy_BOB(&p.bob);
+  }
+  return p.bob.frames[0] ? &p.bob : nullptr;
 }
 
 }  // namespace look

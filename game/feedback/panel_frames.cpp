@@ -1,7 +1,6 @@
 #include "game/feedback/panel_frames.h"
 
 #include "engine/ddraw.h"
-#include "engine/lines.h"
 #include "engine/text.h"
 #include "game/feedback/look.h"
 #include "game/feedback/underlay.h"
@@ -34,13 +33,13 @@ constexpr int kQuitRuleY = 546;
 plat::Surface* art = nullptr;
 bool tried = false;
 
+// The art holds the strip below the battlefield: screen rows from kStripTop.
 void fill(int left, int top, int right, int bottom, COLORREF color) {
-  Draw_Rectangle(left, top - kStripTop, right, bottom - kStripTop, look::pixel(color), art);
+  look::fill(art, left, top - kStripTop, right, bottom - kStripTop, color);
 }
 
 void gradient(int left, int top, int right, int bottom, COLORREF from, COLORREF to) {
-  for (int y = top; y < bottom; ++y)
-    fill(left, y, right, y + 1, look::mix(from, to, (y - top) * 256 / (bottom - top)));
+  look::gradient(art, left, top - kStripTop, right, bottom - kStripTop, from, to);
 }
 
 void draw_box(const Box& b) {
