@@ -50,43 +50,43 @@ check_shot "any key closes the help" xvfb_feedback_help_closed.png \
   "[ \$(count xvfb_feedback_help_closed.png 200x40+300+40 gold) -eq 0 ]"
 
 # Space to each hero, who defends: Enter, Down, Down, Enter. The frame after
-# the last Enter runs the enemy phase; its playback is filmed at ten pictures
-# a second from just before that Enter until its closing banner has come and
-# gone, or for at most 60 s.
+# the last Enter runs the enemy phase. Its playback is filmed from just before
+# that Enter until its closing banner has come and gone, or for at most 60 s:
+# the banners' strip (y 197-198) at twenty pictures a second, cheap enough to
+# keep pace on a loaded machine, and the whole window at five to look at.
 eval "$(xdotool getwindowgeometry --shell "$id")"
 film=$(mktemp -d)
+mkdir "$film/strip" "$film/look"
 for hero in Zuroru Sabra Baldur; do
   press "$id" space
   press "$id" Return
   press "$id" Down
   press "$id" Down
   if [[ $hero == Baldur ]]; then
-    ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 10 -video_size "${WIDTH}x${HEIGHT}" \
-      -i "$DISPLAY+$X,$Y" -t 60 "$film/%04d.png" &
+    ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 20 -video_size "${WIDTH}x${HEIGHT}" \
+      -i "$DISPLAY+$X,$Y" -t 60 \
+      -filter_complex '[0:v]split=2[a][b];[a]crop=300:2:250:197[strip];[b]fps=5[look]' \
+      -map '[strip]' "$film/strip/%04d.png" -map '[look]' -compression_level 1 "$film/look/%04d.png" &
     filming=$!
     # The film has begun once its first picture is written.
-    for _ in $(seq 300); do [[ -e $film/0001.png ]] && break; sleep 0.1; done
+    for _ in $(seq 300); do [[ -e $film/strip/0001.png ]] && break; sleep 0.1; done
   fi
   press "$id" Return
 done
-# The opening banner has red edges, the closing one gold edges (y 197-198).
-# A picture is whole once the one after it is begun, or the film has ended.
+# The opening banner has red edges, the closing one gold edges. A picture is
+# whole once the one after it is begun, or the film has ended.
 first_enemy="" last_yours="" n=1
 while :; do
-  picture=$(printf '%s/%04d.png' "$film" $n)
-  if [[ ! -e $(printf '%s/%04d.png' "$film" $((n + 1))) ]]; then
+  picture=$(printf '%s/strip/%04d.png' "$film" $n)
+  if [[ ! -e $(printf '%s/strip/%04d.png' "$film" $((n + 1))) ]]; then
     kill -0 $filming 2>/dev/null && { sleep 0.05; continue; }
     [[ -e $picture ]] || break
   fi
-  at=$(((n - 1) * 100))
-  name=$(printf 'xvfb_feedback_playback_%04d.png' $at)
-  cp "$picture" "$shots/$name"
-  red=$(count "$name" 300x2+250+197 red)
-  gold=$(count "$name" 300x2+250+197 gold)
+  at=$(((n - 1) * 50))
+  red=$(count_pixels "$picture" 300x2+0+0 "${colour[red]}")
+  gold=$(count_pixels "$picture" 300x2+0+0 "${colour[gold]}")
   if [[ $red -gt 200 && -z $first_enemy ]]; then first_enemy=$at; fi
   if [[ $gold -gt 200 ]]; then last_yours=$at; fi
-  # Every third picture is kept to look at.
-  ((n % 3 == 1)) || rm "$shots/$name"
   n=$((n + 1))
   if [[ -n $last_yours && $gold -lt 50 && $red -lt 50 ]]; then
     kill -INT $filming 2>/dev/null || true
@@ -94,6 +94,11 @@ while :; do
   fi
 done
 wait $filming || true
+n=0
+for picture in "$film"/look/*.png; do
+  cp "$picture" "$(printf '%s/xvfb_feedback_playback_%04d.png' "$shots" $((n * 200)))"
+  n=$((n + 1))
+done
 rm -rf "$film"
 echo "playback: opening banner from ${first_enemy:-never} ms, closing banner until ${last_yours:-never} ms"
 check "the playback opens with the enemy phase banner" "[ -n \"$first_enemy\" ]"
