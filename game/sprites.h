@@ -24,6 +24,7 @@ constexpr int GAME_SPRITES = 15;
 extern const sprite_entry sprite_table[GAME_SPRITES];
 
 // Loads each picture into bitmap16bit, creates its sprite and cuts the
-// frames, in table order. 0 as soon as a sprite cannot be created.
-int Load_Game_Sprites();
+// frames, in table order. 0 as soon as a sprite cannot be created, with its
+// entry in *failed (when not null) and bitmap16bit emptied again.
+int Load_Game_Sprites(const sprite_entry** failed);
 void Destroy_Game_Sprites();
