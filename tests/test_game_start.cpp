@@ -5,6 +5,7 @@
 #include "engine/bitmap_file.h"
 #include "engine/ddraw.h"
 #include "game/assets.h"
+#include "game/game_sounds.h"
 #include "game/sprites.h"
 #include "platform/audio.h"
 #include "shell/winmain.h"
@@ -74,6 +75,18 @@ TEST_F(GameStart, MemoryRunningOutStopsTheStartAndLeavesNothing) {
   EXPECT_STREQ(Game_Init_Problem(), "");
   EXPECT_NE(lpddsback, nullptr);
   EXPECT_NE(defeat.frames[0], nullptr);
+  Game_Shutdown(nullptr, 0);
+}
+
+// Sound is not needed to play: without a device the game starts silent.
+TEST_F(GameStart, WithoutASoundDeviceTheGameStartsSilent) {
+  plat::set_sound_device_source([](plat::SoundDevice**) { return plat::DSERR_OUTOFMEMORY; });
+  EXPECT_EQ(Game_Init(nullptr, 0), 1);
+  plat::set_sound_device_source(nullptr);
+  EXPECT_STREQ(Game_Init_Problem(), "");
+  EXPECT_EQ(lpds, nullptr);
+  for (const sound_entry& e : sound_table) EXPECT_EQ(*e.id, -1) << e.file;
+  EXPECT_NE(lpddsback, nullptr);
   Game_Shutdown(nullptr, 0);
 }
 
