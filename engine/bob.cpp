@@ -26,6 +26,8 @@ int Create_BOB(BOB_TYP* bob, int x, int y, int width, int height, int num_frames
   bob->xv = bob->yv = 0.0f;
   bob->width = width;
   bob->height = height;
+  // No caller widens frames; set here so fresh memory never decides their width.
+  bob->extra_width = 0;
   // The record may be fresh memory: forget, do not release, what it held.
   for (auto& frame : bob->frames) frame = nullptr;
   for (auto& sequence : bob->sequences) sequence = nullptr;

@@ -57,8 +57,9 @@ int DDraw_Init(int width, int height, int bpp, int windowed) {
     lpddsback = DDraw_Create_Surface(width, height, 0, 0);
   } else {
     lpddsback = lpddsprimary ? lpddsprimary->back : nullptr;
-    if (!lpddsback) return 0;
   }
+  // Every frame is drawn into the back buffer: without one there is no display.
+  if (!lpddsback) return 0;
 
   if (screen_bpp == 8) {
     std::memset(palette, 0, sizeof palette);

@@ -36,14 +36,17 @@ constexpr int kUnitAnimSpeed = 40;
 
 }  // namespace
 
-int Load_Game_Sprites() {
+int Load_Game_Sprites(const SpriteEntry** failed) {
   for (const SpriteEntry& e : sprite_table) {
     // A picture that fails to load leaves bitmap16bit empty; the frames are
     // then refused and the sprite stays blank.
     Load_Bitmap_File(&bitmap16bit, Asset_Path(e.file).c_str());
     if (!Create_BOB(e.sprite, 0, 0, e.width, e.height, e.frames, kSpriteAttr, DDSCAPS_SYSTEMMEMORY,
-                    0, 16))
+                    0, 16)) {
+      Unload_Bitmap_File(&bitmap16bit);
+      if (failed) *failed = &e;
       return 0;
+    }
     for (int i = 0; i < e.frames; ++i)
       Load_Frame_BOB16(e.sprite, &bitmap16bit, i, i % 4, i / 4, BOB_CELL_MODE);
     if (e.unit) {

@@ -24,6 +24,7 @@ constexpr int kGameSprites = 15;
 extern const SpriteEntry sprite_table[kGameSprites];
 
 // Loads each picture into bitmap16bit, creates its sprite and cuts the
-// frames, in table order. 0 as soon as a sprite cannot be created.
-int Load_Game_Sprites();
+// frames, in table order. 0 as soon as a sprite cannot be created, with its
+// entry in *failed (when not null) and bitmap16bit emptied again.
+int Load_Game_Sprites(const SpriteEntry** failed);
 void Destroy_Game_Sprites();

@@ -77,6 +77,11 @@ void set_audio_output_enabled(bool enabled);
 // opened its sounds are silent and the mix advances only through mix_render().
 // The stream itself opens on the first play.
 int32_t sound_device_create(SoundDevice** out);
+// What sound_device_create does: ours makes a device as above. Tests replace
+// it with one that refuses (a negative code, no device) to see a failed
+// start; null restores ours.
+using SoundDeviceSource = int32_t (*)(SoundDevice** out);
+void set_sound_device_source(SoundDeviceSource source);
 int32_t sound_device_set_cooperative_level(SoundDevice* device, void* window, uint32_t level);
 void sound_device_release(SoundDevice* device);
 bool sound_device_has_output(const SoundDevice* device);

@@ -59,11 +59,23 @@ SampleStore::~SampleStore() { std::free(bytes); }
 
 void set_audio_output_enabled(bool enabled) { output_enabled = enabled; }
 
-int32_t sound_device_create(SoundDevice** out) {
+namespace {
+
+int32_t make_device(SoundDevice** out) {
   if (!out) return DSERR_INVALIDPARAM;
   resample_prepare(kResampleUnit);
   *out = new SoundDevice;
   return DS_OK;
+}
+
+SoundDeviceSource device_source = make_device;
+
+}  // namespace
+
+int32_t sound_device_create(SoundDevice** out) { return device_source(out); }
+
+void set_sound_device_source(SoundDeviceSource source) {
+  device_source = source ? source : make_device;
 }
 
 int32_t sound_device_set_cooperative_level(SoundDevice* device, void*, uint32_t level) {

@@ -21,6 +21,9 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 Rect whole(const Surface* s) { return {0, 0, s->width, s->height}; }
 
+void* real_memory(size_t bytes) { return std::aligned_alloc(64, bytes); }
+SurfaceMemorySource memory_source = real_memory;
+
 // Calls visit(piece) for every part of r inside the surface and its clipper.
 template <typename Visit>
 void for_each_clipped(const Surface* dst, const Rect& r, Visit visit) {
@@ -119,7 +122,7 @@ Surface* create_surface(int32_t width, int32_t height, int32_t bpp) {
   s->bpp = bpp;
   s->pitch = (width * (bpp / 8) + kRowAlign - 1) / kRowAlign * kRowAlign;
   size_t bytes = size_t(s->pitch) * height;
-  s->memory = static_cast<uint8_t*>(std::aligned_alloc(64, (bytes + 63) / 64 * 64));
+  s->memory = static_cast<uint8_t*>(memory_source((bytes + 63) / 64 * 64));
   if (!s->memory) {
     delete s;
     return nullptr;
@@ -136,6 +139,10 @@ void release_surface(Surface* surface) {
   if (surface->display) display_forget_primary(surface->display, surface);
   std::free(surface->memory);
   delete surface;
+}
+
+void set_surface_memory_source(SurfaceMemorySource source) {
+  memory_source = source ? source : real_memory;
 }
 
 void set_color_key(Surface* surface, uint32_t key) {

@@ -1,6 +1,7 @@
 // Surfaces in memory and the blits between them: our own software stand-in
 // for the display device's surfaces, clippers and palettes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct Surface {
 // that are not positive.
 Surface* create_surface(int32_t width, int32_t height, int32_t bpp);
 void release_surface(Surface* surface);
+// Where surfaces get their pixels: `bytes` (a multiple of 64) aligned to 64
+// and freed with std::free, or null when there is no memory for them. Tests
+// replace the source to make memory run out; null restores the real one.
+using SurfaceMemorySource = void* (*)(size_t bytes);
+void set_surface_memory_source(SurfaceMemorySource source);
 void set_color_key(Surface* surface, uint32_t key);
 
 Clipper* create_clipper();

@@ -51,7 +51,11 @@ int WinMain(HINSTANCE hinstance, HINSTANCE, char*, int) {
   plat::fit_to_desktop(hwnd);
   plat::show_window(hwnd);
 
-  Game_Init(nullptr, 0);
+  if (!Game_Init(nullptr, 0)) {
+    // Start-up has already released what it made: say what failed and stop.
+    std::fprintf(stderr, "thalryn: %s\n", Game_Init_Problem());
+    return 1;
+  }
   Setup();
   DSound_Play(music, 1, 0, 0, 0);
 

@@ -44,12 +44,19 @@ void fill_region(void* region, uint32_t length, size_t from, const WAV_CONTENTS_
 int DSound_Init() {
   if (first_time) {
     std::memset(sound_fx, 0, sizeof sound_fx);
-    first_time = 0;
-    if (plat::sound_device_create(&lpds) < 0) return 0;
-    if (plat::sound_device_set_cooperative_level(lpds, main_window_handle, plat::DSSCL_NORMAL) <
-        0) {
+    // The flag falls only once the device is ready, so a failed start is
+    // tried again by the next call and leaves no device half set up.
+    if (plat::sound_device_create(&lpds) < 0) {
+      lpds = nullptr;
       return 0;
     }
+    if (plat::sound_device_set_cooperative_level(lpds, main_window_handle, plat::DSSCL_NORMAL) <
+        0) {
+      plat::sound_device_release(lpds);
+      lpds = nullptr;
+      return 0;
+    }
+    first_time = 0;
   }
   for (int i = 0; i < MAX_SOUNDS; ++i) {
     pcm_sound_typ* s = &sound_fx[i];
@@ -61,7 +68,8 @@ int DSound_Init() {
     s->state = SOUND_SLOT_EMPTY;
     s->slot_id = i;
   }
-  return 1;
+  // After a shut-down the table is reset but there is no device to play it.
+  return lpds ? 1 : 0;
 }
 
 int DSound_Load_WAV(const char* filename, int control_flags) {

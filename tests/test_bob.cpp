@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/bob.h"
@@ -79,6 +80,20 @@ TEST_F(Sprite, CellsStartAfterTheGridLines) {
   EXPECT_EQ(pixel(banner.frames[0], 0, 0), marker(1, 1));
   EXPECT_EQ(pixel(banner.frames[0], 499, 153), marker(500, 154));
   Destroy_BOB(&banner);
+}
+
+// A record that held something else comes out as a zeroed one would: its
+// frames have the asked size whatever bytes were there.
+TEST_F(Sprite, CreatedOverLeftoversAsOverZeroes) {
+  for (int leftover : {0x01, 0xFF}) {
+    SCOPED_TRACE(leftover);
+    BOB_TYP used;
+    std::memset(&used, leftover, sizeof used);
+    ASSERT_EQ(Create_BOB(&used, 0, 0, 64, 64, 2, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0, 16), 1);
+    EXPECT_EQ(used.frames[1]->width, 64);
+    EXPECT_EQ(Load_Frame_BOB16(&used, &sheet_.tag, 1, 1, 0, BOB_CELL_MODE), 1);
+    Destroy_BOB(&used);
+  }
 }
 
 TEST_F(Sprite, FramesThatCannotBeCutAreRefusedUntouched) {

@@ -11,6 +11,7 @@
 #include "platform/present_kernels.h"
 #include "shell/winmain.h"
 #include "support/fake_time.h"
+#include "support/scarce_memory.h"
 
 namespace {
 
@@ -233,6 +234,37 @@ TEST_F(Display, ClipperWithSeveralRectanglesCutsToTheirUnion) {
     }
   plat::release_clipper(clipper);
   plat::release_surface(target);
+}
+
+// Every frame is drawn into the back buffer: a start that cannot make one
+// fails, and leaves what it did make for the shut-down to release.
+TEST(DisplayStart, FailsWhenTheBackBufferCannotBeMade) {
+  const struct {
+    const char* what;
+    int width, height;
+    int refused_from;  // the first surface memory request refused, 0 for none
+  } cases[] = {
+      {"memory runs out after the window's picture", 800, 600, 2},
+      {"no width", 0, 600, 0},
+      {"too large", 30000, 30000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::reset_windows();
+    plat::WindowClass wc{"DISPLAYSTART", WindowProc};
+    ASSERT_TRUE(plat::register_class(wc));
+    main_window_handle = plat::create_window("DISPLAYSTART", "t", 0, 0, 800, 600);
+    ASSERT_NE(main_window_handle, nullptr);
+    if (c.refused_from) fake::SurfaceMemory::install(c.refused_from);
+    EXPECT_EQ(DDraw_Init(c.width, c.height, 16, 1), 0);
+    fake::SurfaceMemory::uninstall();
+    EXPECT_EQ(lpddsback, nullptr);
+    EXPECT_NE(lpddsprimary, nullptr);
+    DDraw_Shutdown();
+    EXPECT_EQ(lpddsprimary, nullptr);
+  }
+  plat::reset_windows();
+  main_window_handle = nullptr;
 }
 
 TEST(BlitKernels, FastKernelsMatchTheReference) {

@@ -331,6 +331,19 @@ TEST_F(DSound, FullTableRefusesLoadsAndReplicas) {
   EXPECT_EQ(DSound_Load_WAV(good.c_str(), 0), -1);
 }
 
+TEST_F(DSound, AStartWithoutADeviceFailsUntilOneIsMade) {
+  DSound_Reset_Module();
+  plat::set_sound_device_source([](plat::SoundDevice**) { return plat::DSERR_OUTOFMEMORY; });
+  EXPECT_EQ(DSound_Init(), 0);
+  EXPECT_EQ(DSound_Init(), 0) << "a second start does not pass for a device";
+  EXPECT_EQ(lpds, nullptr);
+  EXPECT_EQ(DSound_Load_WAV(plain().c_str(), 224), -1);
+  plat::set_sound_device_source(nullptr);
+  EXPECT_EQ(DSound_Init(), 1) << "a start is tried again once the device can be made";
+  EXPECT_NE(lpds, nullptr);
+  EXPECT_EQ(DSound_Load_WAV(plain().c_str(), 224), 0);
+}
+
 TEST_F(DSound, ShutdownReleasesTheDeviceForGood) {
   DSound_Load_WAV(plain().c_str(), 224);
   DSound_Play(0, 1, 0, 0, 0);
@@ -338,8 +351,8 @@ TEST_F(DSound, ShutdownReleasesTheDeviceForGood) {
   EXPECT_EQ(lpds, nullptr);
   EXPECT_EQ(sound_fx[0].sound_buffer, nullptr);
   EXPECT_EQ(DSound_Play(0, 1, 0, 0, 0), 1);
-  // A later start makes no new device, so nothing can be loaded.
-  EXPECT_EQ(DSound_Init(), 1);
+  // A later start makes no new device, says so, and nothing can be loaded.
+  EXPECT_EQ(DSound_Init(), 0);
   EXPECT_EQ(lpds, nullptr);
   EXPECT_EQ(DSound_Load_WAV(plain().c_str(), 224), -1);
 }

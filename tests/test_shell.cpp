@@ -5,6 +5,7 @@
 #include "platform/main_window.h"
 #include "shell/winmain.h"
 #include "support/fake_time.h"
+#include "support/scarce_memory.h"
 
 namespace {
 
@@ -86,6 +87,22 @@ TEST_F(Shell, TheClientAreaShowsTheWholeBackBuffer) {
     EXPECT_GT(lit, 100) << "the battlefield reaches the last column";
   };
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+}
+
+TEST_F(Shell, AStartThatCannotOpenTheDisplayEndsInOneLineAndFailure) {
+  fake::SurfaceMemory::install(2);  // the back buffer
+  // Should the game run after all, Escape ends it after its first frame.
+  fake::Keys::on_query = [this](int vk) {
+    if (vk == VK_ESCAPE) fake::Keys::down[VK_ESCAPE] = ++frames == 1;
+  };
+  testing::internal::CaptureStderr();
+  const int result = WinMain(nullptr, nullptr, nullptr, 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  fake::SurfaceMemory::uninstall();
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(err, "thalryn: cannot open the display: its back buffer cannot be made\n");
+  EXPECT_EQ(frames, 0) << "no frame ran";
+  EXPECT_EQ(lpdd, nullptr) << "start-up released what it made";
 }
 
 TEST(WindowProcTest, AnswersItsThreeMessagesAndLeavesTheRest) {
