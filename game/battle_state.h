@@ -1,6 +1,6 @@
 // What the battle keeps between frames beside the units: the map cursor and
 // the view's scroll, the order menu and the order under way, and the outcome.
-// The frame's steps share it; each step changes only its own part.
+// The frame's steps share it.
 #pragma once
 
 extern bool curserflag;    // the arrows move the map cursor, not the menu
