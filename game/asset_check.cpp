@@ -87,8 +87,9 @@ std::string picture_problem(const std::string& path, const SpriteEntry& e) {
   return "";
 }
 
-// What is wrong with a sound file, or "" when nothing is.
-std::string sound_problem(const std::string& path) {
+// What is wrong with a sound file, or "" when nothing is. A file cut short
+// still plays, its missing samples silent: `cut_short` then says so.
+std::string sound_problem(const std::string& path, std::string* cut_short) {
   std::vector<uint8_t> bytes;
   int error = 0;
   if (!plat::read_file_bytes(path.c_str(), plat::MMIO_MAX_FILE_BYTES, &bytes, &error))
@@ -103,6 +104,14 @@ std::string sound_problem(const std::string& path) {
   if (!plat::sound_format_supported(f))
     return std::to_string(f.channels) + "-channel " + std::to_string(f.bits_per_sample) +
            "-bit samples at " + std::to_string(f.samples_per_sec) + " Hz cannot be played";
+  // What the file declares: its RIFF form's length, or the end of its data
+  // chunk when that reaches further.
+  const uint64_t riff_end = 8 + (uint64_t(bytes[4]) | uint64_t(bytes[5]) << 8 |
+                                 uint64_t(bytes[6]) << 16 | uint64_t(bytes[7]) << 24);
+  const uint64_t declared = std::max<uint64_t>(riff_end, wav.data_offset + uint64_t(wav.data_size));
+  if (declared > bytes.size())
+    *cut_short = "truncated: " + std::to_string(bytes.size()) + " bytes, declares " +
+                 std::to_string(declared);
   return "";
 }
 
@@ -131,10 +140,14 @@ bool Check_Game_Assets(const std::vector<std::string>& dirs, std::FILE* out) {
 
   for (const SoundEntry& e : sound_table) {
     const std::string path = Find_Asset(e.file, dirs);
-    const std::string problem = path.empty() ? "" : sound_problem(path);
+    std::string cut_short;
+    const std::string problem = path.empty() ? "" : sound_problem(path, &cut_short);
     if (path.empty() || !problem.empty())
       std::fprintf(out, "thalryn: warning: %s; the game plays on without this sound\n",
                    problem_line(e.file, path, dirs, problem).c_str());
+    else if (!cut_short.empty())
+      std::fprintf(out, "thalryn: warning: %s; the game plays on\n",
+                   problem_line(e.file, path, dirs, cut_short).c_str());
   }
   return playable;
 }

@@ -182,6 +182,39 @@ TEST_F(AssetCheck, AFifoInAFilesPlaceIsRefusedWithoutWaiting) {
   }
 }
 
+// A sound cut short, or declaring more samples than it holds, still plays
+// (the rest is silence), and the player is told, as for a picture.
+TEST_F(AssetCheck, ASoundCutShortIsAWarning) {
+  const std::string file = "Combat_BattleWon.wav";
+  std::vector<uint8_t> whole(fs::file_size(path(file)));
+  std::ifstream(path(file), std::ios::binary)
+      .read(reinterpret_cast<char*>(whole.data()), std::streamsize(whole.size()));
+  const size_t half = whole.size() / 2;
+  std::vector<uint8_t> overclaiming = whole;  // the data chunk's size is the file's last field
+  overclaiming.resize(44);
+  const uint32_t claimed = 1000000;
+  for (int i = 0; i < 4; ++i) overclaiming[40 + i] = uint8_t(claimed >> (8 * i));
+  overclaiming.resize(44 + 1000, 0);
+  const struct {
+    std::vector<uint8_t> bytes;
+    std::string line;
+  } cases[] = {
+      {std::vector<uint8_t>(whole.begin(), whole.begin() + long(half)),
+       "truncated: " + std::to_string(half) + " bytes, declares " + std::to_string(whole.size())},
+      {overclaiming, "truncated: 1044 bytes, declares 1000044"},
+  };
+  ASSERT_EQ(std::string(whole.begin() + 36, whole.begin() + 40), "data")
+      << "a plain 44-byte header";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    write(file, c.bytes);
+    bool playable = false;
+    EXPECT_EQ(check({}, &playable), "thalryn: warning: " + file + " in " + dir_ + ": " + c.line +
+                                        "; the game plays on\n");
+    EXPECT_TRUE(playable);
+  }
+}
+
 TEST_F(AssetCheck, AFontThatCannotBeOpenedStopsTheGame) {
   const std::string fonts = dir_ + "/fonts";
   fs::create_directory(fonts);
