@@ -4,14 +4,22 @@
 #   ./test.sh            the clang++ build in ./build and its whole suite
 #   ./test.sh all        what CI runs: that, then the whole suite again built
 #                        with AddressSanitizer and UndefinedBehaviorSanitizer
-#                        (./build-sanitize), then a g++ build and its suite
+#                        (./build-sanitize) followed by a few minutes of fuzzing
+#                        that grows the corpora, then a g++ build and its suite
 #                        (./build-gcc), each stage timed
 #   ./test.sh sanitize gcc   any of the stages clang, sanitize, gcc alone
+#   ./test.sh --werror ...   every build with warnings as errors (CI)
+#
+# THALRYN_FUZZ_SECONDS sets the fuzzing time of each target (default 120;
+# 0 leaves the fuzzing out).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+werror=OFF
+[[ "${1:-}" == --werror ]] && { werror=ON; shift; }
 stages=("$@")
 ((${#stages[@]})) || stages=(clang)
 [[ "${stages[*]}" == all ]] && stages=(clang sanitize gcc)
+fuzz_seconds=${THALRYN_FUZZ_SECONDS:-120}
 
 for stage in "${stages[@]}"; do
   case $stage in
@@ -22,9 +30,16 @@ for stage in "${stages[@]}"; do
   esac
   started=$SECONDS
   echo "=== $stage: build in $dir"
-  "$root/scripts/setup.sh" "$dir" "${options[@]}"
+  "$root/scripts/setup.sh" "$dir" "${options[@]}" -DTHALRYN_WERROR=$werror
   built=$SECONDS
   echo "=== $stage: tests"
   (cd "$root/$dir" && ctest --output-on-failure -j 2)
-  echo "=== $stage passed: build $((built - started)) s, tests $((SECONDS - built)) s"
+  tested=$SECONDS
+  fuzzed=""
+  if [[ $stage == sanitize ]] && ((fuzz_seconds > 0)); then
+    echo "=== $stage: fuzzing, $fuzz_seconds s a target"
+    "$root/scripts/grow_corpora.sh" "$fuzz_seconds" "$dir"
+    fuzzed=", fuzzing $((SECONDS - tested)) s"
+  fi
+  echo "=== $stage passed: build $((built - started)) s, tests $((tested - built)) s$fuzzed"
 done

@@ -32,14 +32,20 @@ std::string problem_line(const char* file, const std::string& path,
   return std::string(file) + " in " + dir + ": " + reason;
 }
 
-std::string unreadable(int error) { return std::string("unreadable: ") + std::strerror(error); }
+// Why a file could not be read: too large for what it should hold, not a
+// regular file at all, or what the system said.
+std::string unreadable(int error, const char* too_large) {
+  if (error == EFBIG) return too_large;
+  if (error == plat::kNotRegularFile) return "not a regular file";
+  return std::string("unreadable: ") + std::strerror(error);
+}
 
 // What is wrong with a picture for a sprite, or "" when nothing is.
 std::string picture_problem(const std::string& path, const SpriteEntry& e) {
   std::vector<uint8_t> bytes;
   int error = 0;
   if (!plat::read_file_bytes(path.c_str(), MAX_BITMAP_FILE_BYTES, &bytes, &error))
-    return error == EFBIG ? "too large for a picture" : unreadable(error);
+    return unreadable(error, "too large for a picture");
   BITMAP_FILE_TAG bitmap{};
   const int loaded = Load_Bitmap_Bytes(&bitmap, bytes.data(), bytes.size());
   Unload_Bitmap_File(&bitmap);
@@ -81,16 +87,14 @@ std::string picture_problem(const std::string& path, const SpriteEntry& e) {
   return "";
 }
 
-// What is wrong with a sound file, or "" when nothing is.
-std::string sound_problem(const std::string& path) {
-  plat::MmioFile* file = plat::mmio_open(path.c_str(), plat::MMIO_ALLOCBUF);
-  if (!file) {
-    // Read again only to learn why: too large, or not readable.
-    std::vector<uint8_t> bytes;
-    int error = 0;
-    plat::read_file_bytes(path.c_str(), plat::MMIO_MAX_FILE_BYTES, &bytes, &error);
-    return error == EFBIG ? "too large for a sound" : unreadable(error);
-  }
+// What is wrong with a sound file, or "" when nothing is. A file cut short
+// still plays, its missing samples silent: `cut_short` then says so.
+std::string sound_problem(const std::string& path, std::string* cut_short) {
+  std::vector<uint8_t> bytes;
+  int error = 0;
+  if (!plat::read_file_bytes(path.c_str(), plat::MMIO_MAX_FILE_BYTES, &bytes, &error))
+    return unreadable(error, "too large for a sound");
+  plat::MmioFile* file = plat::mmio_open_memory(bytes.data(), bytes.size());
   WAV_CONTENTS_TYP wav{};
   const int read = Read_WAV(file, &wav);
   plat::mmio_close(file, 0);
@@ -100,6 +104,14 @@ std::string sound_problem(const std::string& path) {
   if (!plat::sound_format_supported(f))
     return std::to_string(f.channels) + "-channel " + std::to_string(f.bits_per_sample) +
            "-bit samples at " + std::to_string(f.samples_per_sec) + " Hz cannot be played";
+  // What the file declares: its RIFF form's length, or the end of its data
+  // chunk when that reaches further.
+  const uint64_t riff_end = 8 + (uint64_t(bytes[4]) | uint64_t(bytes[5]) << 8 |
+                                 uint64_t(bytes[6]) << 16 | uint64_t(bytes[7]) << 24);
+  const uint64_t declared = std::max<uint64_t>(riff_end, wav.data_offset + uint64_t(wav.data_size));
+  if (declared > bytes.size())
+    *cut_short = "truncated: " + std::to_string(bytes.size()) + " bytes, declares " +
+                 std::to_string(declared);
   return "";
 }
 
@@ -121,18 +133,21 @@ bool Check_Game_Assets(const std::vector<std::string>& dirs, std::FILE* out) {
     const std::string line =
         font_path.empty() && !font_reason.empty()
             ? "the font library does not start: " + font_reason
-            : problem_line(plat::text_font_file(), font_path, plat::text_font_dirs(),
-                           "not a font that can be opened: " + font_reason);
+            : problem_line(plat::text_font_file(), font_path, plat::text_font_dirs(), font_reason);
     std::fprintf(out, "thalryn: %s\n", line.c_str());
     playable = false;
   }
 
   for (const SoundEntry& e : sound_table) {
     const std::string path = Find_Asset(e.file, dirs);
-    const std::string problem = path.empty() ? "" : sound_problem(path);
+    std::string cut_short;
+    const std::string problem = path.empty() ? "" : sound_problem(path, &cut_short);
     if (path.empty() || !problem.empty())
       std::fprintf(out, "thalryn: warning: %s; the game plays on without this sound\n",
                    problem_line(e.file, path, dirs, problem).c_str());
+    else if (!cut_short.empty())
+      std::fprintf(out, "thalryn: warning: %s; the game plays on\n",
+                   problem_line(e.file, path, dirs, cut_short).c_str());
   }
   return playable;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -33,10 +34,36 @@ void audio_callback(void* user, Uint8* stream, int len) {
   }
 }
 
+// libasound prints its own errors, eight lines when the machine has no sound
+// card at all. SDL loads the same library, so its handler, set here first,
+// holds for SDL's use of it too.
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+void quiet_alsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = SDL_LoadObject("libasound.so.2");  // kept: SDL uses it from now on
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+    set(ignore_alsa_error);
+}
+
+// The one line the player gets about sound, once a run: the game goes on.
+void say_no_sound_device() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "thalryn: no sound device: the game plays on silently\n");
+}
+
 void open_output(SoundDevice* device) {
   if (!output_enabled) return;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  quiet_alsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return say_no_sound_device();
   device->audio_subsystem = true;
   SDL_AudioSpec want{};
   want.freq = kMixRate;
@@ -48,7 +75,7 @@ void open_output(SoundDevice* device) {
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the hardware wants.
   SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (id == 0) return;
+  if (id == 0) return say_no_sound_device();
   device->output = id;
   SDL_PauseAudioDevice(id, 0);
 }

@@ -31,7 +31,6 @@ void keyed_rect16_reference(uint8_t* dst, int32_t dst_pitch, const uint8_t* src,
 }
 
 #ifdef THALRYN_X86
-namespace {
 
 // The whole rectangle in one call: sprites are short rows, so the per-row
 // call and dispatch would cost as much as the pixels.
@@ -89,8 +88,6 @@ __attribute__((target("avx2"))) void fill_row16_avx2(uint16_t* dst, int32_t coun
   for (; i < count; ++i) dst[i] = value;
 }
 
-}  // namespace
-
 bool cpu_has_avx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
   return yes;
@@ -120,6 +117,17 @@ void fill_row16(uint16_t* dst, int32_t count, uint16_t value) {
 #else
 
 bool cpu_has_avx2() { return false; }
+
+void keyed_rect16_avx2(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
+                       int32_t width, int32_t height, uint16_t key) {
+  keyed_rect16_reference(dst, dst_pitch, src, src_pitch, width, height, key);
+}
+void keyed_row8_avx2(uint8_t* dst, const uint8_t* src, int32_t count, uint8_t key) {
+  keyed_row8_reference(dst, src, count, key);
+}
+void fill_row16_avx2(uint16_t* dst, int32_t count, uint16_t value) {
+  fill_row16_reference(dst, count, value);
+}
 
 void keyed_rect16(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
                   int32_t width, int32_t height, uint16_t key) {

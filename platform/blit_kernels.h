@@ -23,4 +23,12 @@ void fill_row16(uint16_t* dst, int32_t count, uint16_t value);
 // True when the processor runs AVX2, which the fast kernels use.
 bool cpu_has_avx2();
 
+// The AVX2 kernels themselves, for a processor where cpu_has_avx2() holds
+// (a row is a rectangle one pixel high); never chosen elsewhere, where they
+// are the reference ones.
+void keyed_rect16_avx2(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
+                       int32_t width, int32_t height, uint16_t key);
+void keyed_row8_avx2(uint8_t* dst, const uint8_t* src, int32_t count, uint8_t key);
+void fill_row16_avx2(uint16_t* dst, int32_t count, uint16_t value);
+
 }  // namespace plat

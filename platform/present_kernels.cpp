@@ -75,7 +75,7 @@ __attribute__((target("avx2"))) inline void put_eight(uint32_t* row, int32_t row
 // `Fixed` is the scale when known at compile time (0: take `any_scale`), so
 // the common scales keep their pointers and spreads in registers.
 template <int32_t Fixed>
-__attribute__((target("avx2"))) void present565_avx2(uint8_t* dst, int32_t dst_pitch,
+__attribute__((target("avx2"))) void present565_rows(uint8_t* dst, int32_t dst_pitch,
                                                      const uint8_t* src, int32_t src_pitch,
                                                      uint8_t* copy, int32_t copy_pitch,
                                                      int32_t width, int32_t height,
@@ -109,32 +109,43 @@ __attribute__((target("avx2"))) void present565_avx2(uint8_t* dst, int32_t dst_p
   }
 }
 
-void present565_avx2_at(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
-                        uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height,
-                        int32_t scale) {
-  auto* run = &present565_avx2<0>;
+}  // namespace
+
+bool present565_avx2_fits(int32_t dst_pitch, int32_t scale) {
+  return scale >= 1 && scale <= kMaxFastScale && dst_pitch % 4 == 0;
+}
+
+void present565_avx2(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
+                     uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height,
+                     int32_t scale) {
+  auto* run = &present565_rows<0>;
   switch (scale) {
-    case 1: run = &present565_avx2<1>; break;
-    case 2: run = &present565_avx2<2>; break;
-    case 3: run = &present565_avx2<3>; break;
-    case 4: run = &present565_avx2<4>; break;
+    case 1: run = &present565_rows<1>; break;
+    case 2: run = &present565_rows<2>; break;
+    case 3: run = &present565_rows<3>; break;
+    case 4: run = &present565_rows<4>; break;
     default: break;
   }
   run(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height, scale);
 }
 
-}  // namespace
-
 void present565(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
                 uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height, int32_t scale) {
-  const bool fits = scale >= 1 && scale <= kMaxFastScale && dst_pitch % 4 == 0;
-  if (!cpu_has_avx2() || !fits)
+  if (!cpu_has_avx2() || !present565_avx2_fits(dst_pitch, scale))
     return present565_reference(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height,
                                 scale);
-  present565_avx2_at(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height, scale);
+  present565_avx2(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height, scale);
 }
 
 #else
+
+bool present565_avx2_fits(int32_t, int32_t) { return false; }
+
+void present565_avx2(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
+                     uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height,
+                     int32_t scale) {
+  present565_reference(dst, dst_pitch, src, src_pitch, copy, copy_pitch, width, height, scale);
+}
 
 void present565(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
                 uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height, int32_t scale) {

@@ -17,7 +17,16 @@ uint32_t xrgb_from_565(uint16_t pixel);
 void present565_reference(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
                           uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height,
                           int32_t scale);
+// The best kernel for this processor and these arguments.
 void present565(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
                 uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height, int32_t scale);
+
+// The AVX2 kernel itself, for a processor where cpu_has_avx2() holds and
+// arguments present565_avx2_fits() accepts (scales 1 to 16, whole-pixel
+// pitches); never chosen elsewhere, where it is the reference.
+bool present565_avx2_fits(int32_t dst_pitch, int32_t scale);
+void present565_avx2(uint8_t* dst, int32_t dst_pitch, const uint8_t* src, int32_t src_pitch,
+                     uint8_t* copy, int32_t copy_pitch, int32_t width, int32_t height,
+                     int32_t scale);
 
 }  // namespace plat

@@ -26,6 +26,13 @@ bool named_by_user(const char* driver) {
   return false;
 }
 
+bool no_display_opened() {
+  SDL_SetError("no display could be opened (DISPLAY \"%s\", WAYLAND_DISPLAY \"%s\")",
+               set("DISPLAY") ? SDL_getenv("DISPLAY") : "",
+               set("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : "");
+  return false;
+}
+
 }  // namespace
 
 bool ensure_video() {
@@ -39,18 +46,25 @@ bool ensure_video() {
     return false;
   }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Only the desktops the environment names are tried: SDL would go on from
+  // an X server that cannot be reached to Wayland, whose library then prints
+  // its own complaint about XDG_RUNTIME_DIR before our line.
+  const bool chosen_here = !asked || !*asked;
+  if (chosen_here)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, set("DISPLAY") && set("WAYLAND_DISPLAY") ? "x11,wayland"
+                                      : set("DISPLAY")                         ? "x11"
+                                                                               : "wayland");
   // We present through the window's own framebuffer: a renderer-backed one
   // would make SDL re-create the window and add a texture upload per frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (chosen_here) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) return chosen_here ? no_display_opened() : false;
   const char* driver = SDL_GetCurrentVideoDriver();
   for (const char* unseen : {"offscreen", "dummy"}) {
     if (driver && std::strcmp(driver, unseen) == 0 && !named_by_user(unseen)) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      SDL_SetError("no display could be opened (DISPLAY \"%s\", WAYLAND_DISPLAY \"%s\")",
-                   set("DISPLAY") ? SDL_getenv("DISPLAY") : "",
-                   set("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : "");
-      return false;
+      return no_display_opened();
     }
   }
   return true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_bytes.h"
+
 namespace plat {
 namespace {
 
@@ -50,11 +52,15 @@ TTF_Font* font() {
   for (const std::string& dir : font_dirs) {
     const std::string path = dir + "/" + kFontFile;
     if (access(path.c_str(), F_OK) != 0) continue;
-    cache.font = TTF_OpenFont(path.c_str(), kFontPixels);
+    // A FIFO or a device in the font's place would have the font library
+    // wait on it forever.
+    const bool regular = is_regular_file(path.c_str());
+    if (regular) cache.font = TTF_OpenFont(path.c_str(), kFontPixels);
     if (cache.font) break;
     if (cache.unusable.empty()) {
       cache.unusable = path;
-      cache.reason = TTF_GetError();
+      cache.reason = regular ? std::string("not a font that can be opened: ") + TTF_GetError()
+                             : "not a regular file";
     }
   }
   // Plain one-bit glyphs: each pixel is either the text colour or untouched.

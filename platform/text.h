@@ -45,7 +45,9 @@ const std::vector<std::string>& text_font_dirs();
 void set_text_font_dirs(const std::vector<std::string>& dirs);
 // Opens the font if it is not open yet; true when it is. Otherwise
 // `unusable_path` names a file that was found but could not be opened, with
-// the font library's `reason`, and is empty when no directory holds the file.
+// the `reason` (not a regular file, or what the font library said), and is
+// empty when no directory holds the file; `reason` then tells why the font
+// library did not start, if it did not.
 bool text_font_open(std::string* unusable_path, std::string* reason);
 
 }  // namespace plat

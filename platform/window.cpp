@@ -10,11 +10,13 @@
 #include "platform/desktop.h"
 #include "platform/scaling.h"
 #include "platform/sdl_video.h"
+#include "platform/x11_errors.h"
 
 struct PlatformWindow {
   WindowProcFn proc = nullptr;
   SDL_Window* sdl = nullptr;
   bool alive = true;
+  bool close_sent = false;                        // for a window destroyed by another program
   int32_t picture_width = 0, picture_height = 0;  // the client area as the program sees it
 };
 
@@ -48,8 +50,9 @@ PlatformWindow* first_alive() {
   return nullptr;
 }
 
-// Turns the window manager's close requests into WM_CLOSE for our queue;
-// F11 takes the window to full screen and back.
+// Turns the window manager's close requests, and windows destroyed by
+// another program, into WM_CLOSE for our queue; F11 takes the window to full
+// screen and back.
 void pump_sdl_events() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_PumpEvents();
@@ -65,6 +68,12 @@ void pump_sdl_events() {
         state().queue.push_back({w, WM_CLOSE, 0, 0});
     } else if (event.type == SDL_QUIT) {
       if (PlatformWindow* w = first_alive()) state().queue.push_back({w, WM_CLOSE, 0, 0});
+    }
+  }
+  for (auto& w : state().windows) {
+    if (w->alive && !w->close_sent && x11_window_destroyed(w->sdl)) {
+      w->close_sent = true;
+      state().queue.push_back({w.get(), WM_CLOSE, 0, 0});
     }
   }
   // Other events (keys, mouse) are read as state, never as messages; drop
@@ -107,6 +116,7 @@ HWND create_window(const char* class_name, const char* caption, int x, int y, in
     state().error = std::string("cannot create the window: ") + SDL_GetError();
     return nullptr;
   }
+  watch_x11_window(sdl);
   auto window = std::make_unique<PlatformWindow>();
   window->proc = wc->proc;
   window->sdl = sdl;
@@ -202,7 +212,7 @@ void destroy_window(HWND window) {
   if (!is_window(window)) return;
   window->proc(window, WM_DESTROY, 0, 0);
   window->alive = false;
-  SDL_DestroyWindow(window->sdl);
+  destroy_watched_window(window->sdl);
   window->sdl = nullptr;
 }
 
@@ -266,7 +276,7 @@ HWND window_for_native(const void* native) {
 void reset_windows() {
   State& s = state();
   for (auto& w : s.windows)
-    if (w->sdl) SDL_DestroyWindow(w->sdl);
+    if (w->sdl) destroy_watched_window(w->sdl);
   s = State{};
 }
 

@@ -38,6 +38,7 @@ int Read_WAV(plat::MmioFile* file, WAV_CONTENTS_TYP* out) {
   // Only the bytes that are really there are read; a short file's missing
   // samples are left to the caller to fill with silence.
   out->data_size = child.cksize;
+  out->data_offset = child.data_offset;
   const size_t have = std::min<size_t>(child.cksize, plat::mmio_remaining(file));
   out->data.resize(have);
   const int32_t got = plat::mmio_read(file, out->data.data(), static_cast<int32_t>(have));

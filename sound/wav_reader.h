@@ -9,6 +9,7 @@
 struct WAV_CONTENTS_TYP {
   plat::WaveFormat format;
   uint32_t data_size;         // as the data chunk declares it
+  size_t data_offset;         // where the data chunk's bytes start in the file
   std::vector<uint8_t> data;  // the bytes the file really holds, at most data_size
 };
 

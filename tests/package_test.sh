@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package with CPack and checks it: its dependencies hold
-# the shared libraries the game really links (found by dpkg-shlibdeps) and
-# the font and soundfont it reads; unpacked into a scratch directory, it
-# holds a whole installation, and the game started from there, from another
-# current directory, shows the battlefield under Xvfb.
+# Makes the Debian package with CPack and checks it: lintian finds no error
+# and no warning in it, even pedantic; its dependencies hold the shared
+# libraries the game really links (found by dpkg-shlibdeps) and the font
+# and soundfont it reads; unpacked into a scratch directory, it holds a
+# whole installation with the game in /usr/games, and the game started
+# from there, from another current directory, shows the battlefield under
+# Xvfb.
 set -uo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 if [[ -n "${THALRYN_SKIP_PACKAGE:-}" ]]; then
@@ -19,6 +21,10 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/package" > "$work/cpack.log"
   fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/package/thalryn_*.deb) || fail "no package made: $(cat "$work/cpack.log")"
 
+# Informational tags (I:, P:) may stay; no error or warning does.
+lintian --pedantic --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 ||
+  fail "lintian: $(cat "$work/lintian.log")"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in 'libsdl2-2\.0-0 ' 'libsdl2-ttf-2\.0-0 ' 'libfluidsynth[0-9]* ' 'libc6 ' 'libstdc\+\+6 ' \
   'fonts-dejavu-core' 'fluid-soundfont-gm \| timgm6mb-soundfont'; do
@@ -26,9 +32,9 @@ for needed in 'libsdl2-2\.0-0 ' 'libsdl2-ttf-2\.0-0 ' 'libfluidsynth[0-9]* ' 'li
 done
 
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x failed"
-check_installed_tree "$work/root/usr"
+check_installed_tree "$work/root/usr" games
 
 start_xvfb
 mkdir "$work/elsewhere"
-play_installed "$work/root/usr/bin/thalryn" "$work/elsewhere" package_from_elsewhere
-echo "package test passed: $(basename "$deb"), Depends: $depends"
+play_installed "$work/root/usr/games/thalryn" "$work/elsewhere" package_from_elsewhere
+echo "package test passed: $(basename "$deb"), Depends: $depends; lintian: $(grep -c . "$work/lintian.log") informational tags"

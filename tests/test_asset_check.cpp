@@ -14,6 +14,7 @@
 #include "game/sprites.h"
 #include "platform/text.h"
 #include "tests/bmp_builder.h"
+#include "tests/support/fifo.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +37,7 @@ class AssetCheck : public ::testing::Test {
   }
 
   // What the check prints, and whether it lets the game start.
-  std::string check(std::vector<std::string> dirs = {}, bool* playable = nullptr) {
+  std::string check(std::vector<std::string> dirs = {}, bool* playable = nullptr) const {
     if (dirs.empty()) dirs = {dir_};
     std::FILE* out = std::tmpfile();
     const bool ok = Check_Game_Assets(dirs, out);
@@ -143,6 +144,75 @@ TEST_F(AssetCheck, AMissingOrBrokenSoundIsAWarningOnly) {
                 "thalryn: warning: CROSS_OR_CROWN.wav in " +
                 dir_ + ": not a PCM WAVE file; the game plays on without this sound\n");
   EXPECT_TRUE(playable);
+}
+
+// A FIFO in a file's place is refused at once with the usual line; opening
+// it would wait for a writer forever.
+TEST_F(AssetCheck, AFifoInAFilesPlaceIsRefusedWithoutWaiting) {
+  const std::string fonts = dir_ + "/fonts";
+  fs::create_directory(fonts);
+  const struct {
+    std::string fifo;
+    std::string line;
+    bool playable;
+  } cases[] = {
+      {path("ZURORU.BMP"), "thalryn: ZURORU.BMP in " + dir_ + ": not a regular file\n", false},
+      {path("Unit_ArmyMove.wav"),
+       "thalryn: warning: Unit_ArmyMove.wav in " + dir_ +
+           ": not a regular file; the game plays on without this sound\n",
+       true},
+      {fonts + "/DejaVuSans.ttf", "thalryn: DejaVuSans.ttf in " + fonts + ": not a regular file\n",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fifo);
+    const std::string saved = dir_ + "/saved";
+    const bool font = c.fifo.rfind(fonts, 0) == 0;
+    if (!font) fs::rename(c.fifo, saved);
+    ASSERT_TRUE(make_fifo(c.fifo));
+    plat::set_text_font_dirs(font ? std::vector<std::string>{fonts} : std::vector<std::string>{});
+    bool playable = !c.playable;
+    std::string said;
+    EXPECT_TRUE(returns_without_waiting(
+        c.fifo, [&] { return check({}, &playable); }, &said));
+    EXPECT_EQ(said, c.line);
+    EXPECT_EQ(playable, c.playable);
+    fs::remove(c.fifo);
+    if (!font) fs::rename(saved, c.fifo);
+  }
+}
+
+// A sound cut short, or declaring more samples than it holds, still plays
+// (the rest is silence), and the player is told, as for a picture.
+TEST_F(AssetCheck, ASoundCutShortIsAWarning) {
+  const std::string file = "Combat_BattleWon.wav";
+  std::vector<uint8_t> whole(fs::file_size(path(file)));
+  std::ifstream(path(file), std::ios::binary)
+      .read(reinterpret_cast<char*>(whole.data()), std::streamsize(whole.size()));
+  const size_t half = whole.size() / 2;
+  std::vector<uint8_t> overclaiming = whole;  // the data chunk's size is the file's last field
+  overclaiming.resize(44);
+  const uint32_t claimed = 1000000;
+  for (int i = 0; i < 4; ++i) overclaiming[40 + i] = uint8_t(claimed >> (8 * i));
+  overclaiming.resize(44 + 1000, 0);
+  const struct {
+    std::vector<uint8_t> bytes;
+    std::string line;
+  } cases[] = {
+      {std::vector<uint8_t>(whole.begin(), whole.begin() + long(half)),
+       "truncated: " + std::to_string(half) + " bytes, declares " + std::to_string(whole.size())},
+      {overclaiming, "truncated: 1044 bytes, declares 1000044"},
+  };
+  ASSERT_EQ(std::string(whole.begin() + 36, whole.begin() + 40), "data")
+      << "a plain 44-byte header";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    write(file, c.bytes);
+    bool playable = false;
+    EXPECT_EQ(check({}, &playable), "thalryn: warning: " + file + " in " + dir_ + ": " + c.line +
+                                        "; the game plays on\n");
+    EXPECT_TRUE(playable);
+  }
 }
 
 TEST_F(AssetCheck, AFontThatCannotBeOpenedStopsTheGame) {

@@ -267,7 +267,10 @@ TEST(DisplayStart, FailsWhenTheBackBufferCannotBeMade) {
   main_window_handle = nullptr;
 }
 
+// The AVX2 kernels are called by name: on a processor without AVX2 the
+// dispatching calls would run the reference and hold it against itself.
 TEST(BlitKernels, FastKernelsMatchTheReference) {
+  if (!plat::cpu_has_avx2()) GTEST_SKIP() << "skipped: no AVX2";
   std::mt19937 rng(7);
   for (int count : {0, 1, 7, 8, 15, 16, 17, 31, 64, 100, 801}) {
     std::vector<uint16_t> src(count), a(count), b(count);
@@ -278,13 +281,15 @@ TEST(BlitKernels, FastKernelsMatchTheReference) {
       src8[i] = rng() % 3 == 0 ? 9 : static_cast<uint8_t>(rng());
       a8[i] = b8[i] = static_cast<uint8_t>(rng());
     }
-    plat::keyed_row16(a.data(), src.data(), count, 0x5555);
+    // A row is a rectangle one pixel high.
+    plat::keyed_rect16_avx2(reinterpret_cast<uint8_t*>(a.data()), 0,
+                            reinterpret_cast<const uint8_t*>(src.data()), 0, count, 1, 0x5555);
     plat::keyed_row16_reference(b.data(), src.data(), count, 0x5555);
     EXPECT_EQ(a, b) << count;
-    plat::keyed_row8(a8.data(), src8.data(), count, 9);
+    plat::keyed_row8_avx2(a8.data(), src8.data(), count, 9);
     plat::keyed_row8_reference(b8.data(), src8.data(), count, 9);
     EXPECT_EQ(a8, b8) << count;
-    plat::fill_row16(a.data(), count, 0x1357);
+    plat::fill_row16_avx2(a.data(), count, 0x1357);
     EXPECT_EQ(std::count(a.begin(), a.end(), 0x1357), count);
   }
   // Whole rectangles, including widths that end in a partial block.
@@ -296,15 +301,19 @@ TEST(BlitKernels, FastKernelsMatchTheReference) {
       std::memcpy(&src[i], &v, 2);
       a[i] = b[i] = static_cast<uint8_t>(rng());
     }
-    plat::keyed_rect16(a.data() + 2, pitch, src.data(), pitch, width, h, 0);
+    plat::keyed_rect16_avx2(a.data() + 2, pitch, src.data(), pitch, width, h, 0);
     plat::keyed_rect16_reference(b.data() + 2, pitch, src.data(), pitch, width, h, 0);
     EXPECT_EQ(a, b) << width;
   }
 }
 
-TEST(PresentKernel, FastKernelMatchesTheReference) {
+TEST(PresentKernel, WidensEachChannelToItsFullRange) {
   EXPECT_EQ(plat::xrgb_from_565(0xFFFF), 0xFFFFFFu) << "white stays white";
   EXPECT_EQ(plat::xrgb_from_565(0xF800), 0xFF0000u);
+}
+
+TEST(PresentKernel, FastKernelMatchesTheReference) {
+  if (!plat::cpu_has_avx2()) GTEST_SKIP() << "skipped: no AVX2";
   std::mt19937 rng(11);
   // Widths with and without a partial block; destinations on and off a
   // 32-byte boundary; the scales with a kernel of their own and one without.
@@ -321,8 +330,9 @@ TEST(PresentKernel, FastKernelMatchesTheReference) {
         std::memset(fast, 0xAB, used);
         std::memset(slow, 0xAB, used);
         std::vector<uint8_t> copy_fast(copy_pitch * height, 0xCD), copy_slow = copy_fast;
-        plat::present565(fast + offset, dst_pitch, src.data(), src_pitch, copy_fast.data(),
-                         copy_pitch, width, height, scale);
+        ASSERT_TRUE(plat::present565_avx2_fits(dst_pitch, scale));
+        plat::present565_avx2(fast + offset, dst_pitch, src.data(), src_pitch, copy_fast.data(),
+                              copy_pitch, width, height, scale);
         plat::present565_reference(slow + offset, dst_pitch, src.data(), src_pitch,
                                    copy_slow.data(), copy_pitch, width, height, scale);
         ASSERT_EQ(0, std::memcmp(fast, slow, used))

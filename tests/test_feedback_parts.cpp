@@ -1,5 +1,5 @@
-// Parts of the feedback layer on their own: the underlay kernel against its
-// reference, and the sprite shades.
+// Parts of the feedback layer on their own: the underlay and its AVX2
+// kernel against the reference, and the sprite shades.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,18 +10,23 @@
 
 #include "game/feedback/shades.h"
 #include "game/feedback/underlay.h"
+#include "platform/blit_kernels.h"
 
 namespace {
 
 TEST(Underlay, FillsOnlyTheBlackPixels) {
-  // A small fixture that shows the rule...
   uint16_t dst[] = {0, 5, 0, 7, 0};
   const uint16_t src[] = {1, 2, 3, 4, 6};
   feedback::Underlay16(reinterpret_cast<uint8_t*>(dst), 10, reinterpret_cast<const uint8_t*>(src),
                        10, 5, 1);
   EXPECT_EQ((std::vector<uint16_t>{1, 5, 3, 7, 6}), std::vector<uint16_t>(dst, dst + 5));
-  // ...and the fast kernel against the reference, at every width up to a
-  // few blocks, with pitches wider than the rows.
+}
+
+// The AVX2 kernel against the reference, at every width up to a few blocks,
+// with pitches wider than the rows. It is called by name: on a processor
+// without AVX2 Underlay16 would run the reference against itself.
+TEST(Underlay, FastKernelMatchesTheReference) {
+  if (!plat::cpu_has_avx2()) GTEST_SKIP() << "skipped: no AVX2";
   std::mt19937 rng(7);
   for (int width = 1; width <= 40; ++width) {
     const int height = 3, dst_pitch = width * 2 + 6, src_pitch = width * 2 + 10;
@@ -32,7 +37,7 @@ TEST(Underlay, FillsOnlyTheBlackPixels) {
     }
     for (uint8_t& b : src_bytes) b = static_cast<uint8_t>(rng());
     std::vector<uint8_t> b = a;
-    feedback::Underlay16(a.data(), dst_pitch, src_bytes.data(), src_pitch, width, height);
+    feedback::Underlay16_Avx2(a.data(), dst_pitch, src_bytes.data(), src_pitch, width, height);
     feedback::Underlay16_Reference(b.data(), dst_pitch, src_bytes.data(), src_pitch, width, height);
     EXPECT_EQ(b, a) << "width " << width;
   }

@@ -12,6 +12,7 @@
 #include "platform/file_bytes.h"
 #include "platform/midi_file.h"
 #include "platform/mmio.h"
+#include "tests/support/fifo.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,35 @@ TEST_F(FileBytes, ReadsWholeFilesUpToTheCapAndSaysWhyNot) {
     ASSERT_EQ(bytes.size(), c.size);
     for (size_t i = 0; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], uint8_t(i * 7)) << i;
   }
+}
+
+// A FIFO would have every reader wait for a writer forever, and a device
+// reads as whatever it gives: both are refused before they are opened, by
+// the readers built on read_file_bytes too.
+TEST_F(FileBytes, RefusesWhatIsNotARegularFileWithoutWaiting) {
+  const std::string fifo = dir_ + "/fifo";
+  ASSERT_TRUE(make_fifo(fifo));
+  std::vector<uint8_t> bytes;
+  int error = 0;
+  bool read = true;
+  EXPECT_TRUE(returns_without_waiting(
+      fifo, [&] { return plat::read_file_bytes(fifo.c_str(), 100, &bytes, &error); }, &read));
+  EXPECT_FALSE(read);
+  EXPECT_EQ(error, plat::kNotRegularFile);
+  EXPECT_FALSE(plat::read_file_bytes("/dev/zero", 100, &bytes, &error));
+  EXPECT_EQ(error, plat::kNotRegularFile);
+
+  plat::MmioFile* file = nullptr;
+  EXPECT_TRUE(returns_without_waiting(
+      fifo, [&] { return plat::mmio_open(fifo.c_str(), plat::MMIO_ALLOCBUF); }, &file));
+  EXPECT_EQ(file, nullptr);
+  plat::mmio_close(file, 0);
+  BITMAP_FILE_TAG bitmap{};
+  int loaded = 1;
+  EXPECT_TRUE(returns_without_waiting(
+      fifo, [&] { return Load_Bitmap_File(&bitmap, fifo.c_str()); }, &loaded));
+  EXPECT_EQ(loaded, 0);
+  Unload_Bitmap_File(&bitmap);
 }
 
 // A file past 4 GiB (sparse, so it costs no disk) is refused by every reader

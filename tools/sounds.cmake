@@ -1,4 +1,6 @@
-# The game's six sounds and the MIDI module's test file.
+# The game's six sounds and the MIDI module's test file, each levelled by its
+# EBU R128 loudness; the game itself never measures loudness.
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
 add_executable(make_sounds
   ${CMAKE_CURRENT_LIST_DIR}/make_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/compose.cpp

@@ -20,9 +20,8 @@ void Underlay16_Reference(uint8_t* dst, int dst_pitch, const uint8_t* src, int s
 }
 
 #ifdef THALRYN_X86
-namespace {
 
-__attribute__((target("avx2"))) void underlay16_avx2(uint8_t* dst, int dst_pitch,
+__attribute__((target("avx2"))) void Underlay16_Avx2(uint8_t* dst, int dst_pitch,
                                                      const uint8_t* src, int src_pitch, int width,
                                                      int height) {
   const __m256i zero = _mm256_setzero_si256();
@@ -43,15 +42,18 @@ __attribute__((target("avx2"))) void underlay16_avx2(uint8_t* dst, int dst_pitch
   }
 }
 
-}  // namespace
-
 void Underlay16(uint8_t* dst, int dst_pitch, const uint8_t* src, int src_pitch, int width,
                 int height) {
-  if (plat::cpu_has_avx2()) return underlay16_avx2(dst, dst_pitch, src, src_pitch, width, height);
+  if (plat::cpu_has_avx2()) return Underlay16_Avx2(dst, dst_pitch, src, src_pitch, width, height);
   Underlay16_Reference(dst, dst_pitch, src, src_pitch, width, height);
 }
 
 #else
+
+void Underlay16_Avx2(uint8_t* dst, int dst_pitch, const uint8_t* src, int src_pitch, int width,
+                     int height) {
+  Underlay16_Reference(dst, dst_pitch, src, src_pitch, width, height);
+}
 
 void Underlay16(uint8_t* dst, int dst_pitch, const uint8_t* src, int src_pitch, int width,
                 int height) {

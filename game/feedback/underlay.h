@@ -8,8 +8,12 @@ namespace feedback {
 
 void Underlay16_Reference(uint8_t* dst, int dst_pitch, const uint8_t* src, int src_pitch, int width,
                           int height);
-// The same, several pixels at a time.
+// The same, several pixels at a time where the processor can.
 void Underlay16(uint8_t* dst, int dst_pitch, const uint8_t* src, int src_pitch, int width,
                 int height);
+// The AVX2 kernel itself, for a processor where plat::cpu_has_avx2() holds;
+// never chosen elsewhere, where it is the reference.
+void Underlay16_Avx2(uint8_t* dst, int dst_pitch, const uint8_t* src, int src_pitch, int width,
+                     int height);
 
 }  // namespace feedback

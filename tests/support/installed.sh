@@ -3,14 +3,16 @@
 # Needs xvfb.sh and the variables build (the build directory) and work (a
 # scratch directory).
 
-# Checks the tree under root (a prefix such as /usr): the executable, the
-# game's pictures and sounds and nothing else beside them, a valid desktop
-# entry and AppStream metadata that find each other, an icon the entry
-# names at every size, sharp where it is enlarged, and a well-formed manual
-# page.
+# Checks the tree under root (a prefix such as /usr): the executable in the
+# directory given (bin unless another is), the game's pictures and sounds
+# and nothing else beside them, a valid desktop entry and AppStream metadata
+# that find each other, an icon the entry names at every size, sharp where
+# it is enlarged, a well-formed manual page, the copyright notice and the
+# changelog.
 check_installed_tree() {
-  local root=$1
-  [[ -x "$root/bin/thalryn" ]] || fail "no executable in $root/bin"
+  local root=$1 bindir=${2:-bin}
+  [[ -x "$root/$bindir/thalryn" ]] || fail "no executable in $root/$bindir"
+  [[ ! -e "$root/bin" || "$bindir" == bin ]] || fail "$root/bin is there beside $root/$bindir"
   diff <(cd "$build" && ls -1 ./*.BMP ./*.wav | sed 's|^\./||' | sort) \
     <(ls -1 "$root/share/thalryn" | sort) > "$work/data.diff" ||
     fail "the data directory differs from the game's files: $(cat "$work/data.diff")"
@@ -23,7 +25,7 @@ check_installed_tree() {
   # The metadata names the desktop entry it describes.
   appstreamcli validate-tree --no-net "$root" > "$work/appstream.log" 2>&1 ||
     fail "appstreamcli refused the tree: $(cat "$work/appstream.log")"
-  [[ -x "$root/bin/$(sed -n 's/^Exec=//p' "$desktop")" ]] || fail "the entry's Exec is not the game"
+  [[ -x "$root/$bindir/$(sed -n 's/^Exec=//p' "$desktop")" ]] || fail "the entry's Exec is not the game"
 
   local icon size png
   icon=$(sed -n 's/^Icon=//p' "$desktop")
@@ -47,6 +49,10 @@ check_installed_tree() {
   zcat "$root/share/man/man6/thalryn.6.gz" | groff -man -ww -z 2> "$work/man.log" ||
     fail "the manual page does not format"
   [[ ! -s "$work/man.log" ]] || fail "the manual page has faults: $(cat "$work/man.log")"
+
+  grep -q '^Copyright ' "$root/share/doc/thalryn/copyright" || fail "no copyright notice"
+  zcat "$root/share/doc/thalryn/changelog.gz" | head -n 1 | grep -q '^thalryn (' ||
+    fail "no changelog"
 }
 
 # Starts the executable from the directory given, under the Xvfb display
