@@ -19,6 +19,7 @@ const ThalrynPage = (() => {
     firstPictureMs: null,
     presents: [],  // times of the last presents, for the frame rate
     frames: 0,
+    longestFrameMs: 0,
     gestured: false,
     audio: null,
     audioKind: null,
@@ -68,6 +69,8 @@ const ThalrynPage = (() => {
   function framePresented() {
     const now = performance.now();
     ++state.frames;
+    if (state.presents.length)
+      state.longestFrameMs = Math.max(state.longestFrameMs, now - state.presents[state.presents.length - 1]);
     state.presents.push(now);
     if (state.presents.length > 200) state.presents.shift();
     if (state.firstPictureMs === null) {
@@ -359,16 +362,18 @@ const ThalrynPage = (() => {
   function status() {
     const p = state.presents;
     const span = p.length > 1 ? p[p.length - 1] - p[0] : 0;
-    let workMs = null;
-    if (typeof Module !== 'undefined' && Module._thalryn_work_ms && !state.ended)
-      workMs = Module._thalryn_work_ms();
+    const running = typeof Module !== 'undefined' && Module._thalryn_work_ms && !state.ended;
+    const workMs = running ? Module._thalryn_work_ms() : null;
+    const keyPresses = running ? Module._thalryn_key_presses() : null;
     return {
       now: performance.now(),
       frames: state.frames,
+      longestFrameMs: state.longestFrameMs,
       firstPictureMs: state.firstPictureMs,
       phases: state.phases,
       framesPerSecond: span > 0 ? (p.length - 1) * 1000 / span : null,
       workMsTotal: workMs,
+      keyPresses,
       started: state.gestured,
       audio: state.audioKind,
       audioState: state.audio ? state.audio.context.state : 'closed',

@@ -3,6 +3,7 @@
 // leaving the page with Tab, its help on F1).
 #include "platform/input.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
@@ -112,3 +113,7 @@ void note_key_press(int virtual_key) {
 }
 
 }  // namespace plat
+
+// Presses the game has taken so far, for the page to report: a test sends
+// its next key only once the game has taken the last.
+extern "C" EMSCRIPTEN_KEEPALIVE uint32_t thalryn_key_presses() { return plat::key_presses(); }

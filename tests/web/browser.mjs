@@ -67,7 +67,7 @@ export class Browser {
     return new Promise((done, failed) => this.pending.set(id, {done, failed}));
   }
 
-  async newPage({width = 1280, height = 800, fixedDate = null} = {}) {
+  async newPage({width = 1280, height = 800, fixedDate = null, before = ''} = {}) {
     const {targetId} = await this.send('Target.createTarget', {url: 'about:blank'});
     const {sessionId} = await this.send('Target.attachToTarget', {targetId, flatten: true});
     const page = new Page(this, sessionId);
@@ -75,10 +75,8 @@ export class Browser {
     for (const domain of ['Runtime', 'Page', 'Log']) await page.send(`${domain}.enable`);
     await page.send('Emulation.setDeviceMetricsOverride',
                     {width, height, deviceScaleFactor: 1, mobile: false});
-    if (fixedDate !== null) {
-      await page.send('Page.addScriptToEvaluateOnNewDocument',
-                      {source: `Date.now = () => ${fixedDate};`});
-    }
+    const early = (fixedDate !== null ? `Date.now = () => ${fixedDate};` : '') + before;
+    if (early) await page.send('Page.addScriptToEvaluateOnNewDocument', {source: early});
     return page;
   }
 
@@ -194,6 +192,26 @@ export class Page {
     await sleep(100);
     await this.send('Input.dispatchKeyEvent', {type: 'keyUp', ...base});
     await sleep(150);
+  }
+
+  // Taps a key, down and up at once, and returns once the game has taken the
+  // press and shown two frames since, so that each press is acted on in a
+  // frame of its own, as a player's are, and the enemies' turn that the last
+  // order of a turn starts has come before the next key.
+  async tap(key) {
+    const [code, name] = kKeys[key];
+    const base = {key, code: name, windowsVirtualKeyCode: code, nativeVirtualKeyCode: code};
+    const before = (await this.status()).keyPresses;
+    await this.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...base});
+    await this.send('Input.dispatchKeyEvent', {type: 'keyUp', ...base});
+    const taken = await waitFor(`the game to take ${key}`, async () => {
+      const s = await this.status();
+      return (s.keyPresses > before || s.ended) && s;
+    });
+    await waitFor(`two frames after ${key}`, async () => {
+      const s = await this.status();
+      return s.frames >= taken.frames + 2 || s.ended;
+    });
   }
 
   // A left click at a point of the page, in CSS pixels.

@@ -55,5 +55,13 @@ for shot in first after; do
 done
 
 # ---- the page
+# What a player downloads before the first picture, each file as a host
+# sends it gzipped: at most 4 MB.
+download=0
+for file in index.html page.js audio_worklet.js data.json thalryn.js thalryn.wasm data/*; do
+  download=$((download + $(gzip -9c "$page/$file" | wc -c)))
+done
+echo "figures: the page downloads $download bytes gzipped before its first picture"
+((download <= 4000000)) || fail "the page downloads $download bytes, more than 4 MB"
 serve_page "$page"
 run_in_browser page_test.mjs "$url" "$shots"
