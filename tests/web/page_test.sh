@@ -20,7 +20,7 @@ start_xvfb
 export SDL_AUDIODRIVER=dummy
 ./thalryn > "$shots/page_native.log" 2>&1 &
 game=$!
-EXTRA_TRAP="kill $game 2>/dev/null; stop_xvfb"
+EXTRA_TRAP="kill $game 2>/dev/null || true; stop_xvfb"
 trap "$EXTRA_TRAP" EXIT
 see_battlefield '^Thalryn$' "$shots/page_native_first.png" "$game" || fail "the desktop game showed no battlefield"
 id=$(find_window '^Thalryn$')
@@ -58,8 +58,8 @@ done
 # What a player downloads before the first picture, each file as a host
 # sends it gzipped: at most 4 MB.
 download=0
-for file in index.html page.js audio_worklet.js data.json thalryn.js thalryn.wasm data/*; do
-  download=$((download + $(gzip -9c "$page/$file" | wc -c)))
+for file in index.html page.js audio_worklet.js data.json thalryn.js thalryn.wasm "$page"/data/*; do
+  download=$((download + $(gzip -9c "$page/${file#"$page/"}" | wc -c)))
 done
 echo "figures: the page downloads $download bytes gzipped before its first picture"
 ((download <= 4000000)) || fail "the page downloads $download bytes, more than 4 MB"
