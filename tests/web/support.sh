@@ -24,5 +24,8 @@ serve_page() {
 run_in_browser() {
   local script=$1
   shift
+  # node 20.10 and later have a WebSocket behind this flag; older ones do not.
+  node --experimental-websocket --no-warnings -e 'process.exit(typeof WebSocket === "function" ? 0 : 1)' ||
+    { echo "FAIL: this node ($(node --version)) has no WebSocket: node 20.10 or later is needed" >&2; exit 1; }
   node --experimental-websocket --no-warnings "$(dirname "${BASH_SOURCE[0]}")/$script" "$@"
 }
