@@ -6,8 +6,10 @@
 #                        with AddressSanitizer and UndefinedBehaviorSanitizer
 #                        (./build-sanitize) followed by a few minutes of fuzzing
 #                        that grows the corpora, then a g++ build and its suite
-#                        (./build-gcc), each stage timed
-#   ./test.sh sanitize gcc   any of the stages clang, sanitize, gcc alone
+#                        (./build-gcc), then the browser build (./build-web,
+#                        over the desktop build in ./build) and its tests in
+#                        headless chromium, each stage timed
+#   ./test.sh sanitize gcc   any of the stages clang, sanitize, gcc, web alone
 #   ./test.sh --werror ...   every build with warnings as errors (CI)
 #
 # THALRYN_FUZZ_SECONDS sets the fuzzing time of each target (default 120;
@@ -18,7 +20,7 @@ werror=OFF
 [[ "${1:-}" == --werror ]] && { werror=ON; shift; }
 stages=("$@")
 ((${#stages[@]})) || stages=(clang)
-[[ "${stages[*]}" == all ]] && stages=(clang sanitize gcc)
+[[ "${stages[*]}" == all ]] && stages=(clang sanitize gcc web)
 fuzz_seconds=${THALRYN_FUZZ_SECONDS:-120}
 
 for stage in "${stages[@]}"; do
@@ -26,11 +28,16 @@ for stage in "${stages[@]}"; do
     clang) dir=build options=() ;;
     sanitize) dir=build-sanitize options=(-DTHALRYN_SANITIZE=ON) ;;
     gcc) dir=build-gcc options=(-DCMAKE_CXX_COMPILER=g++) ;;
-    *) echo "unknown stage '$stage': use clang, sanitize, gcc or all" >&2; exit 2 ;;
+    web) dir=build-web ;;
+    *) echo "unknown stage '$stage': use clang, sanitize, gcc, web or all" >&2; exit 2 ;;
   esac
   started=$SECONDS
   echo "=== $stage: build in $dir"
-  "$root/scripts/setup.sh" "$dir" "${options[@]}" -DTHALRYN_WERROR=$werror
+  if [[ $stage == web ]]; then
+    THALRYN_WERROR=$werror "$root/scripts/web.sh" build
+  else
+    "$root/scripts/setup.sh" "$dir" "${options[@]}" -DTHALRYN_WERROR=$werror
+  fi
   built=$SECONDS
   echo "=== $stage: tests"
   (cd "$root/$dir" && ctest --output-on-failure -j 2)

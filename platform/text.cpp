@@ -19,16 +19,10 @@ constexpr const char* kFontFile = "DejaVuSans.ttf";
 const std::vector<std::string> kFontDirs = {"/usr/share/fonts/truetype/dejavu",
                                             "/usr/share/fonts/dejavu"};
 
-// One row of set pixels of a glyph, relative to the pen position and the
-// top of the line.
-struct Span {
-  int16_t dx, dy, length;
-};
-
 struct Glyph {
   bool ready = false;
   int32_t advance = 0;
-  std::vector<Span> spans;
+  std::vector<GlyphSpan> spans;
 };
 
 struct FontCache {
@@ -94,8 +88,8 @@ const Glyph& glyph(uint8_t ch) {
         }
         int start = col;
         while (col < s->w && p[col]) ++col;
-        g.spans.push_back(Span{static_cast<int16_t>(x0 + start), static_cast<int16_t>(row),
-                               static_cast<int16_t>(col - start)});
+        g.spans.push_back(GlyphSpan{static_cast<int16_t>(x0 + start), static_cast<int16_t>(row),
+                                    static_cast<int16_t>(col - start)});
       }
     }
     SDL_UnlockSurface(s);
@@ -123,7 +117,7 @@ uint8_t nearest_index(const Palette& pal, uint32_t color) {
 
 template <typename Pixel>
 void draw_glyph(Surface* s, const Glyph& g, int32_t pen_x, int32_t y, Pixel value) {
-  for (const Span& span : g.spans) {
+  for (const GlyphSpan& span : g.spans) {
     int32_t row = y + span.dy;
     if (row < 0 || row >= s->height) continue;
     int32_t left = pen_x + span.dx, right = left + span.length;
@@ -190,6 +184,14 @@ bool text_font_open(std::string* unusable_path, std::string* reason) {
   if (unusable_path) *unusable_path = open ? std::string() : cache.unusable;
   if (reason) *reason = open ? std::string() : cache.reason;
   return open;
+}
+
+bool text_glyph(uint8_t ch, int32_t* advance, std::vector<GlyphSpan>* spans) {
+  if (!font()) return false;
+  const Glyph& g = glyph(ch);
+  if (advance) *advance = g.advance;
+  if (spans) *spans = g.spans;
+  return true;
 }
 
 int32_t text_line_height() {

@@ -37,6 +37,15 @@ bool text_out(DeviceContext* dc, int32_t x, int32_t y, const char* text, int32_t
 // Height of a line of text in pixels (0 when no font can be opened).
 int32_t text_line_height();
 
+// One row of a glyph's set pixels, relative to the pen and the line's top.
+struct GlyphSpan {
+  int16_t dx, dy, length;
+};
+// A character's glyph as text_out draws it: its rows of pixels and how far
+// the pen moves on. False when no font can be opened; a character the font
+// lacks has neither. Lets a build without the font library draw the same text.
+bool text_glyph(uint8_t ch, int32_t* advance, std::vector<GlyphSpan>* spans);
+
 // The font is one file, looked for in a list of directories in order.
 const char* text_font_file();
 const std::vector<std::string>& text_font_dirs();

@@ -1,0 +1,40 @@
+# Writes PAGE/data.json: the program's two files and the game's data, each
+# with its size in bytes, and for each sound the WAV file the page makes of
+# it with its channels (all are 16-bit at 44.1 kHz).
+# The lists come separated by commas.
+string(REPLACE "," ";" PICTURES "${PICTURES}")
+string(REPLACE "," ";" EFFECTS "${EFFECTS}")
+
+function(entry out name url)
+  file(SIZE ${PAGE}/${url} bytes)
+  set(${out} "{\"name\": \"${name}\", \"url\": \"${url}\", \"bytes\": ${bytes}" PARENT_SCOPE)
+endfunction()
+
+function(channels out wav)
+  file(READ ${wav} field OFFSET 22 LIMIT 1 HEX)
+  math(EXPR n "0x${field}")
+  set(${out} ${n} PARENT_SCOPE)
+endfunction()
+
+set(rows "")
+foreach(file thalryn.wasm thalryn.js)
+  entry(row ${file} ${file})
+  list(APPEND rows "${row}, \"kind\": \"program\"}")
+endforeach()
+foreach(file ${PICTURES})
+  entry(row ${file} data/${file})
+  list(APPEND rows "${row}, \"kind\": \"file\"}")
+endforeach()
+function(sound_entry out sound url)
+  entry(row ${sound}.wav ${url})
+  channels(n ${HOST}/${sound}.wav)
+  set(${out} "${row}, \"kind\": \"sound\", \"channels\": ${n}}" PARENT_SCOPE)
+endfunction()
+foreach(sound ${EFFECTS})
+  sound_entry(row ${sound} data/${sound}.flac)
+  list(APPEND rows "${row}")
+endforeach()
+sound_entry(row ${MUSIC} data/${MUSIC}.ogg)
+list(APPEND rows "${row}")
+list(JOIN rows ",\n  " body)
+file(WRITE ${PAGE}/data.json "{\"files\": [\n  ${body}\n]}\n")
