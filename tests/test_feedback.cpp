@@ -111,6 +111,25 @@ TEST_F(FeedbackTest, ThePlaybackLastsOneAndAHalfToThreeSeconds) {
   }
 }
 
+TEST_F(FeedbackTest, ThePlayersPaceStretchesOrShrinksThePlayback) {
+  auto length_at = [](int percent) {
+    new_battle();
+    Game_Srand(1);
+    Feedback_Set_Playback_Pace(percent);
+    place(7, 4, 3);  // a soldier in view, close enough to strike
+    enemy_phase();
+    const uint32_t start = start_clock_count;
+    play_out();
+    Feedback_Set_Playback_Pace(100);
+    return static_cast<int>(start_clock_count - start);
+  };
+  const int normal = length_at(100);
+  EXPECT_NEAR(normal / 2, length_at(200), 62);
+  EXPECT_NEAR(normal / 2, length_at(400), 62) << "past the fastest pace";
+  EXPECT_NEAR(normal * 2, length_at(50), 62);
+  EXPECT_NEAR(normal * 2, length_at(10), 62) << "past the slowest pace";
+}
+
 TEST_F(FeedbackTest, AnEnemySlidesFromItsOldTileToItsNewOne) {
   keep_only_enemies({7});
   place(7, 6, 1);

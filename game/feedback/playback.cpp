@@ -5,6 +5,7 @@
 #include "game/feedback/banners.h"
 #include "game/feedback/blows.h"
 #include "game/feedback/effects.h"
+#include "game/feedback/pace.h"
 
 namespace feedback {
 namespace {
@@ -152,6 +153,9 @@ void Start_Playback(const GameView& before, const GameView& after, uint32_t now)
   Timing timing{now, 0, 1.0};
   if (total > kLongest) timing.scale = static_cast<double>(kLongest) / total;
   if (total < kShortest) timing.pad = kShortest - total;
+  // The player's pace stretches or shrinks the whole.
+  timing.scale = timing.scale * 100 / Playback_Pace();
+  timing.pad = At_Pace(timing.pad);
 
   play.on = true;
   play.start = now;
