@@ -55,7 +55,7 @@ void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots]) {
     const UnitView& unit = game.units[slot];
     if (!poses[slot].by_layer || !On_Map(unit)) continue;
     if (!Tile_In_View(game, unit.column, unit.row)) continue;
-    View_Lay_Tile(unit.column, unit.row);
+    View_Lay_Tile(unit.column, unit.row, game.view_x, game.view_y);
     drew = true;
   }
   // ...then those units are drawn where and as the layer shows them.
