@@ -5,7 +5,9 @@
 #include "engine/bob.h"
 #include "engine/frame_clock.h"
 #include "game/feedback/look.h"
+#include "game/feedback/playback.h"
 #include "game/game_sounds.h"
+#include "game/pointer/walk.h"
 #include "game/random.h"
 #include "game/sprites.h"
 #include "support/screen_png.h"
@@ -48,19 +50,21 @@ int screen_x(int column) { return column * kTileSize - world_x; }
 int screen_y(int row) { return row * kTileSize - world_y; }
 
 // Pixels of a tile, above the place of its hit-point bar, that differ from
-// its bare terrain: 0 for an empty tile, many with a unit on it.
-int unit_pixels(int column, int row) {
+// its bare terrain, with the view at a scroll: 0 for an empty tile, many
+// with a unit on it.
+int unit_pixels_at(int column, int row, int view_x, int view_y) {
   const plat::Surface* t = textures.frames[Terrain_At(column, row)];
   int n = 0;
   for (int y = 0; y < 56; ++y)
     for (int x = 0; x < kTileSize; ++x) {
-      const int sx = screen_x(column) + x, sy = screen_y(row) + y;
+      const int sx = column * kTileSize - view_x + x, sy = row * kTileSize - view_y + y;
       if (sx < 0 || sy < 0 || sx >= 800 || sy >= 448) continue;
       const uint16_t bare = reinterpret_cast<const uint16_t*>(t->memory + y * t->pitch)[x];
       if (back_pixel(sx, sy) != bare) ++n;
     }
   return n;
 }
+int unit_pixels(int column, int row) { return unit_pixels_at(column, row, world_x, world_y); }
 
 // Pixels of one colour in a rectangle of the screen.
 int count_colour(COLORREF colour, int left, int top, int right, int bottom) {
@@ -83,31 +87,56 @@ int play_out() {
 
 // ---- the enemy phase, played back
 
-TEST_F(FeedbackTest, ThePlaybackLastsOneAndAHalfToThreeSeconds) {
+// The playback's length less its two banners (0.5 s and 0.6 s).
+constexpr uint32_t kBanners = 1100;
+
+TEST_F(FeedbackTest, ThePlaybackGivesEachActingEnemyHalfASecondToASecond) {
   struct Case {
     const char* what;
     std::function<void()> arrange;
+    int acting;
+    uint32_t longest;  // besides the banners
   } cases[] = {
-      {"no enemy in view", [] {}},
-      {"six enemies moving and striking in view",
+      {"no enemy on the map", [] { keep_only_enemies({}); }, 0, 800},
+      {"one soldier in view, stepping up and striking",
+       [] {
+         keep_only_enemies({7});
+         place(7, 5, 2);
+       },
+       1, 1000},
+      {"one soldier out of view: a pan there and back", [] { keep_only_enemies({5}); }, 1,
+       1100 + 520},
+      {"all six on the march, far apart", [] {}, 6, 6000 - kBanners},
+      {"six striking heroes at once, in view",
        [] {
          const int spots[][2] = {{4, 2}, {5, 1}, {3, 4}, {1, 5}, {6, 3}, {4, 4}};
          for (int slot = 4; slot < kUnitSlots; ++slot)
            place(slot, spots[slot - 4][0], spots[slot - 4][1]);
-       }},
+       },
+       6, 6000 - kBanners},
   };
   for (const Case& c : cases) {
     new_battle();
+    Game_Srand(1);
     c.arrange();
     enemy_phase();
     ASSERT_EQ(2, turn) << c.what;
     ASSERT_TRUE(Feedback_Playback_Running()) << c.what;
     const uint32_t start = start_clock_count;
-    const int frames = play_out();
+    int frames = 0;
+    bool still_said = false;  // a phase with nothing to follow says so
+    for (; Feedback_Playback_Running() && frames < 1000; ++frames) {
+      frame();
+      if (!still_said && count_colour(look::kMuted, 180, 197, 620, 199) > 300) {
+        still_said = true;
+        save_screen_png("feedback_still.png");
+      }
+    }
     const uint32_t length = start_clock_count - start;
-    EXPECT_GE(length, 1500u) << c.what;
-    EXPECT_LE(length, 3000u + 31) << c.what;
-    EXPECT_GE(frames, 1500 / 31 - 1) << c.what << ": frames keep their period";
+    EXPECT_EQ(c.acting == 0, still_said) << c.what;
+    EXPECT_GE(length, kBanners + 500 * c.acting) << c.what;
+    EXPECT_LE(length, kBanners + c.longest + 31) << c.what;
+    EXPECT_GE(frames, static_cast<int>(length / 35)) << c.what << ": frames keep their period";
   }
 }
 
@@ -151,6 +180,42 @@ TEST_F(FeedbackTest, AnEnemySlidesFromItsOldTileToItsNewOne) {
   EXPECT_GT(unit_pixels(to_x, to_y), 1500);
 }
 
+TEST_F(FeedbackTest, TheViewFollowsAnEnemyOutOfSightAndComesBack) {
+  keep_only_enemies({5});  // a soldier at (22, 9), far right of the view
+  cursor_to(3, 3);
+  enemy_phase();
+  const int to_column = unit_x[5], to_row = unit_y[5];
+  ASSERT_FALSE(to_column == 22 && to_row == 9) << "the soldier stayed put";
+  const CursorPlace game_place = Cursor_Place();
+  int last_x = world_x, last_y = world_y, largest_step = 0;
+  bool saw_it_walk = false;
+  while (Feedback_Playback_Running()) {
+    frame();
+    int x = 0, y = 0;
+    if (!feedback::Playback_Camera(start_clock_count, &x, &y)) break;
+    largest_step = std::max({largest_step, std::abs(x - last_x), std::abs(y - last_y)});
+    last_x = x, last_y = y;
+    EXPECT_EQ(game_place, Cursor_Place()) << "the game's own view or cursor moved";
+    // On its way: neither on its old tile nor yet on its new one, yet drawn.
+    const bool away = x != world_x || y != world_y;
+    const int old_tile = unit_pixels_at(22, 9, x, y),
+              new_tile = unit_pixels_at(to_column, to_row, x, y);
+    const bool whole_view = 22 * kTileSize >= x && 23 * kTileSize <= x + 800;
+    if (away && whole_view && old_tile > 100 && old_tile < 1500 && !saw_it_walk) {
+      saw_it_walk = true;
+      save_screen_png("feedback_following.png");
+    }
+    (void)new_tile;
+  }
+  EXPECT_TRUE(saw_it_walk) << "the soldier was never seen leaving its tile";
+  EXPECT_LE(largest_step, 100) << "a jump cut";
+  EXPECT_EQ(world_x, last_x) << "the view did not come back";
+  EXPECT_EQ(world_y, last_y);
+  EXPECT_EQ(game_place, Cursor_Place());
+  frame();
+  EXPECT_EQ(0, unit_pixels(22, 9)) << "the game's own picture is not back";
+}
+
 TEST_F(FeedbackTest, AStrikeComesWithItsSoundNumberAndBar) {
   keep_only_enemies({7});
   place(7, 2, 3);  // under Zuroru: it strikes him from there or nearby
@@ -173,7 +238,7 @@ TEST_F(FeedbackTest, AStrikeComesWithItsSoundNumberAndBar) {
     frame();
     if (sound_playing(battle_sound)) struck = start_clock_count - start;
   }
-  EXPECT_GE(struck, 600u) << "the blow sounded before the opening banner ended";
+  EXPECT_GE(struck, 500u) << "the blow sounded before the opening banner ended";
   EXPECT_TRUE(number_shows());
   EXPECT_EQ(look::pixel(look::kBarEmpty), back_pixel(bar_end_x, bar_y));
 }

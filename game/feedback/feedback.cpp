@@ -67,10 +67,31 @@ void keep_outcome_on_top(const GameView& game) {
   Draw_BOB16(&picture, lpddsback);
 }
 
-void draw(const GameView& game, uint32_t now) {
+// The game as the layer shows it now: during the playback, at its camera's
+// scroll, the map cursor kept on its tile. True when that is not the
+// game's own view, which the frame has drawn.
+bool follow_camera(const GameView& game, uint32_t now, GameView* shown) {
+  *shown = game;
+  int x = 0, y = 0;
+  if (!Playback_Camera(now, &x, &y) || (x == game.view_x && y == game.view_y)) return false;
+  shown->view_x = x;
+  shown->view_y = y;
+  shown->cursor_x += game.view_x - x;
+  shown->cursor_y += game.view_y - y;
+  return true;
+}
+
+void draw(const GameView& now_seen, uint32_t now) {
+  GameView game;
+  const bool away = follow_camera(now_seen, now, &game);
+  // Away from the game's view the layer lays the whole battlefield itself
+  // and draws every unit on it.
+  if (away) View_Lay_Battlefield(game.view_x, game.view_y);
   UnitPose poses[kUnitSlots];
   Pose_Units(game, now, poses);
-  Draw_Units(game, poses);
+  if (away)
+    for (UnitPose& pose : poses) pose.by_layer = true;
+  Draw_Units(game, poses, away);
   Draw_Hit_Point_Bars(game, poses);
   Draw_Target_Marks(game, now);
   Draw_Floating_Numbers(game, now);

@@ -9,7 +9,10 @@
 
 namespace feedback {
 
-void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots]);
+// The units the layer shows itself (by_layer), each over its tile laid
+// afresh, unless `field_laid`: the whole battlefield has been laid anew
+// already, at the view of `game`.
+void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots], bool field_laid);
 void Draw_Hit_Point_Bars(const GameView& game, const UnitPose poses[kUnitSlots]);
 void Draw_Target_Marks(const GameView& game, uint32_t now);
 
