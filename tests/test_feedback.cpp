@@ -243,6 +243,33 @@ TEST_F(FeedbackTest, AStrikeComesWithItsSoundNumberAndBar) {
   EXPECT_EQ(look::pixel(look::kBarEmpty), back_pixel(bar_end_x, bar_y));
 }
 
+TEST_F(FeedbackTest, ALevelUpNoticeWaitsForTheBannersAndShowsWhole) {
+  keep_only_enemies({7, 8});
+  place(7, 2, 3);  // under Zuroru and right of Sabra: they strike where they stand
+  place(8, 4, 1);
+  Minion3.movement = Minion4.movement = 0;
+  Zuroruinfo.experience = Sabrainfo.experience = 99;  // any blow taken raises the level
+  enemy_phase();
+  ASSERT_EQ(2, Zuroruinfo.level) << "Zuroru did not level up";
+  ASSERT_EQ(2, Sabrainfo.level) << "Sabra did not level up";
+  auto banner = [] {
+    return count_colour(look::kDamage, 180, 197, 620, 199) +
+               count_colour(look::kGold, 180, 197, 620, 199) >
+           300;
+  };
+  // The notices stand over their tiles, clear of the banners' rows.
+  auto notice = [] { return count_colour(look::kGold, 0, 0, 400, 130) > 200; };
+  int under_banner = 0, shown = 0;
+  for (int i = 0; i < 400; ++i) {
+    frame();
+    under_banner += banner() && notice();
+    shown += notice();
+    if (shown == 10) save_screen_png("feedback_level_up_after_phase.png");
+  }
+  EXPECT_EQ(0, under_banner) << "frames with a notice while a banner showed";
+  EXPECT_GE(shown * 33, 2 * 2300) << "not both shown, in turn, long enough to read";
+}
+
 TEST_F(FeedbackTest, AHeroFallenInThePhaseFadesOut) {
   keep_only_enemies({7});
   place(7, 2, 3);

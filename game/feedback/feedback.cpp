@@ -10,6 +10,7 @@
 #include "game/feedback/help.h"
 #include "game/feedback/layer_keys.h"
 #include "game/feedback/map_overlay.h"
+#include "game/feedback/notices.h"
 #include "game/feedback/panel_frames.h"
 #include "game/feedback/playback.h"
 #include "game/feedback/poses.h"
@@ -54,7 +55,7 @@ void notice_changes(const GameView& before, const GameView& before_orders, const
     if (On_Map(b) && !On_Map(a)) Show_Fall(slot, b.column, b.row, time, false);
     if (slot <= 3 && a.unit.level > b.unit.level && (On_Map(a) || On_Map(b))) {
       const UnitView& at = On_Map(a) ? a : b;
-      Show_Level_Up(slot, at.column, at.row, b.unit, a.unit, time + kFlashLength, false);
+      Show_Level_Up(slot, at.column, at.row, b.unit, a.unit, time + kFlashLength);
     }
   }
 }
@@ -95,7 +96,7 @@ void draw(const GameView& now_seen, uint32_t now) {
   Draw_Hit_Point_Bars(game, poses);
   Draw_Target_Marks(game, now);
   Draw_Floating_Numbers(game, now);
-  Draw_Level_Notices(game, now);
+  Draw_Level_Notices(game, now, Playback_Running(now));
   Draw_Playback_Banners(now);
   keep_outcome_on_top(game);
   Draw_Panel_Frames();
@@ -118,7 +119,7 @@ void Feedback_Frame(const GameView& before_orders) {
   }
   const uint32_t time = start_clock_count;
   notice_changes(seen, before_orders, now, time);
-  if (keys.any) Stop_Playback(time);
+  if (keys.any) Stop_Playback();
   if (keys.help)
     Feedback_Toggle_Help();
   else if (keys.any)
@@ -136,8 +137,9 @@ bool Feedback_Enabled() { return enabled; }
 void Feedback_Set_Enabled(bool on) {
   enabled = on;
   help_shown = false;
-  Stop_Playback(start_clock_count);
+  Stop_Playback();
   Clear_Effects(false);
+  Clear_Notices();
 }
 
 void Feedback_Reset() {

@@ -257,7 +257,7 @@ void show_hero_outcome(int hero, const GameView& before, const GameView& after,
     Show_Fall(hero, b.column, b.row, track.fall_at, true);
   }
   if (a.unit.level > b.unit.level && On_Map(b))
-    Show_Level_Up(hero, b.column, b.row, b.unit, a.unit, timing.at(shown_at) + kFlashLength, true);
+    Show_Level_Up(hero, b.column, b.row, b.unit, a.unit, timing.at(shown_at) + kFlashLength);
 }
 
 // The point a fraction `done` (0 to 1) along a walk.
@@ -274,7 +274,7 @@ Point along(const Track& e, double done) {
 }  // namespace
 
 void Start_Playback(const GameView& before, const GameView& after, uint32_t now) {
-  Stop_Playback(now);
+  Stop_Playback();
   Beat beats[kUnitSlots];
   NominalPan pans[kUnitSlots + 1];
   int pan_count = 0;
@@ -319,15 +319,8 @@ void Start_Playback(const GameView& before, const GameView& after, uint32_t now)
   for (int hero = 1; hero <= 3; ++hero) show_hero_outcome(hero, before, after, beats, timing, body);
 }
 
-void Stop_Playback(uint32_t now) {
+void Stop_Playback() {
   play = Playback{};
-  Effect* effects = Effects();
-  for (int i = 0; i < kMaxEffects; ++i) {
-    Effect& e = effects[i];
-    if (!e.active || !e.in_playback || e.kind != kEffectNotice) continue;
-    e.in_playback = false;
-    if (Effect_Age(e, now) < 0) e.start = now;
-  }
   Clear_Effects(true);
 }
 

@@ -14,9 +14,9 @@
 namespace feedback {
 
 void Start_Playback(const GameView& before, const GameView& after, uint32_t now);
-// Ends it at once, with every effect it had started or planned, but for its
-// level-up notices: those still to come show from `now` on.
-void Stop_Playback(uint32_t now);
+// Ends it at once, with every effect it had started or planned; its
+// level-up notices wait their turn as any other.
+void Stop_Playback();
 bool Playback_Running(uint32_t now);
 
 // Where the playback's camera has the view at time now: true while the
