@@ -1,13 +1,15 @@
 // Parts of the feedback layer on their own: the underlay kernel against its
-// reference, and the sprite shades.
+// reference, the sprite shades, and the forecast's words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "game/feedback/forecast.h"
 #include "game/feedback/shades.h"
 #include "game/feedback/underlay.h"
 
@@ -55,6 +57,47 @@ TEST(Shades, KeepTheKeyAndMakeNoOtherPixelTransparent) {
       for (int x = 0; x < 4; ++x)
         kept += feedback::Shade_Pixel(0xFFFF, fades[step], x, y, key) != key;
     EXPECT_EQ(12 - 4 * step, kept) << "fade step " << step + 1;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Zuroru at (2, 2) aims at a soldier right of him, on grassland.
+GameView aiming_at_soldier(int attack, int defense) {
+  GameView game{};
+  for (UnitView& u : game.units) u.column = u.row = -1;
+  game.units[1] = {2, 2, {}, nullptr};
+  std::snprintf(game.units[1].unit.name, 8, "Zuroru");
+  game.units[1].unit.attack = attack;
+  game.units[5] = {3, 2, {}, nullptr};
+  std::snprintf(game.units[5].unit.name, 8, "Soldier");
+  game.units[5].unit.defense = defense;
+  game.units[5].unit.hit_points = 30;
+  game.aiming = true;
+  game.attacker = 1;
+  game.attacker_column = 2, game.attacker_row = 2;
+  game.cursor_column = 3, game.cursor_row = 2;
+  return game;
+}
+
+TEST(Forecast, SaysWhatABlowDealsFromNothingUpAndNeverThatItHeals) {
+  const struct {
+    int attack, defense;
+    const char* blow;  // the first line
+    const char* fate;  // the second
+  } cases[] = {
+      {10, 5, "Blow: 15 to 24 damage", "Soldier has 30 HP: cannot fall"},
+      {10, 25, "Blow: 0 to 4 damage; may do no harm", "Soldier has 30 HP: cannot fall"},
+      {10, 29, "Blow: 0 damage: it can do no harm", "Soldier has 30 HP: cannot fall"},
+      {20, 10, "Blow: 30 to 49 damage", "Soldier has 30 HP: falls for sure"},
+  };
+  for (const auto& c : cases) {
+    feedback::NoteLine lines[feedback::kForecastLines];
+    ASSERT_EQ(2, feedback::Forecast_Lines(aiming_at_soldier(c.attack, c.defense), lines));
+    EXPECT_EQ(std::string(c.blow), lines[0].text) << c.attack << " on " << c.defense;
+    EXPECT_EQ(std::string(c.fate), lines[1].text) << c.attack << " on " << c.defense;
   }
 }
 
