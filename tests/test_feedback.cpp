@@ -1,9 +1,14 @@
 // The feedback layer in real frames: the enemy phase played back, blows,
 // falls and level-ups, bars and darker heroes, attack marks and forecast,
 // framed panels, help and Tab.
+#include <cmath>
+#include <map>
+
 #include "battle_harness.h"
 #include "engine/bob.h"
 #include "engine/frame_clock.h"
+#include "game/feedback/blows.h"
+#include "game/feedback/effects.h"
 #include "game/feedback/look.h"
 #include "game/feedback/playback.h"
 #include "game/game_sounds.h"
@@ -226,7 +231,7 @@ TEST_F(FeedbackTest, AStrikeComesWithItsSoundNumberAndBar) {
   const int bar_end_x = screen_x(2) + 12 + 38, bar_y = screen_y(2) + 59;
   const int number_area[] = {screen_x(2), screen_y(2) - 32, screen_x(2) + 64, screen_y(2) + 64};
   auto number_shows = [&] {
-    return count_colour(look::kDamage, number_area[0], number_area[1], number_area[2],
+    return count_colour(look::kLossNumber, number_area[0], number_area[1], number_area[2],
                         number_area[3]) > 20;
   };
   EXPECT_FALSE(sound_playing(battle_sound));
@@ -240,6 +245,7 @@ TEST_F(FeedbackTest, AStrikeComesWithItsSoundNumberAndBar) {
   }
   EXPECT_GE(struck, 500u) << "the blow sounded before the opening banner ended";
   EXPECT_TRUE(number_shows());
+  save_screen_png("feedback_blow_number.png");
   EXPECT_EQ(look::pixel(look::kBarEmpty), back_pixel(bar_end_x, bar_y));
 }
 
@@ -314,6 +320,75 @@ TEST_F(FeedbackTest, AnyKeyEndsThePlaybackAndStillActs) {
   }
 }
 
+// Contrast of two colours as the web's accessibility rules measure it:
+// from 1 (alike) to 21 (black on white).
+double contrast(uint16_t a, uint16_t b) {
+  auto luminance = [](uint16_t p) {
+    int rgb[3];
+    look::unpack(p, &rgb[0], &rgb[1], &rgb[2]);
+    double l[3];
+    for (int i = 0; i < 3; ++i) {
+      const double c = rgb[i] / 255.0;
+      l[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+  };
+  double x = luminance(a) + 0.05, y = luminance(b) + 0.05;
+  return x > y ? x / y : y / x;
+}
+
+TEST_F(FeedbackTest, BlowNumbersReadOverEverySpriteAndTerrain) {
+  // Every colour a number can stand over: the units' sprites and the terrain.
+  std::map<uint16_t, int> under;
+  std::vector<const BOB_TYP*> pictures = {&textures, &enemyboss, &enemyminion};
+  for (int slot = 1; slot <= 3; ++slot) pictures.push_back(Look_At_Game().units[slot].sprite);
+  for (const BOB_TYP* bob : pictures)
+    for (int f = 0; f < bob->num_frames; ++f) {
+      const plat::Surface* s = bob->frames[f];
+      for (int y = 0; y < s->height; ++y)
+        for (int x = 0; x < s->width; ++x) {
+          const uint16_t p = reinterpret_cast<const uint16_t*>(s->memory + y * s->pitch)[x];
+          if (!s->has_color_key || p != s->color_key) ++under[p];
+        }
+    }
+  for (int loss : {25, 0}) {
+    feedback::Clear_Effects(false);
+    feedback::Show_Blow(1, 2, 2, loss, start_clock_count, false);
+    const feedback::Effect* number = nullptr;
+    for (int i = 0; i < feedback::kMaxEffects; ++i)
+      if (feedback::Effects()[i].active && feedback::Effects()[i].kind == feedback::kEffectNumber)
+        number = &feedback::Effects()[i];
+    ASSERT_NE(nullptr, number);
+    // Its fill is the commonest colour of its lighter half, its outline that
+    // of its darker half.
+    const plat::Surface* art = number->art.bob.frames[0];
+    std::vector<uint16_t> drawn;
+    for (int y = 0; y < number->art.height; ++y)
+      for (int x = 0; x < number->art.width; ++x) {
+        const uint16_t p = reinterpret_cast<const uint16_t*>(art->memory + y * art->pitch)[x];
+        if (p) drawn.push_back(p);
+      }
+    ASSERT_FALSE(drawn.empty());
+    std::sort(drawn.begin(), drawn.end(),
+              [](uint16_t a, uint16_t b) { return contrast(a, 0) < contrast(b, 0); });
+    auto commonest = [](std::vector<uint16_t>::iterator from, std::vector<uint16_t>::iterator to) {
+      std::map<uint16_t, int> n;
+      for (auto i = from; i != to; ++i) ++n[*i];
+      return std::max_element(n.begin(), n.end(),
+                              [](auto& a, auto& b) { return a.second < b.second; })
+          ->first;
+    };
+    const uint16_t outline = commonest(drawn.begin(), drawn.begin() + drawn.size() / 2);
+    const uint16_t fill = commonest(drawn.begin() + drawn.size() / 2, drawn.end());
+    EXPECT_GE(contrast(fill, outline), 4.5) << "loss " << loss;
+    int unreadable = 0;
+    for (const auto& [colour, count] : under)
+      if (std::max(contrast(fill, colour), contrast(outline, colour)) < 3.0) unreadable += count;
+    EXPECT_EQ(0, unreadable) << "pixels of sprites and terrain that a number of loss " << loss
+                             << " does not stand out from";
+  }
+}
+
 // ---- the map at a glance
 
 TEST_F(FeedbackTest, HitPointBarsTakeTheirColourFromTheFraction) {
@@ -369,7 +444,7 @@ TEST_F(FeedbackTest, ABlowThatFellsShowsItsNumberTheFallAndTheLevelUp) {
   ASSERT_EQ(-1, unit_x[7]) << "the soldier did not fall";
   ASSERT_EQ(2, Zuroruinfo.level) << "Zuroru did not level up";
   // The cursor stands on the fallen soldier's tile; its number rises over it.
-  EXPECT_GT(count_colour(look::kDamage, screen_x(3), screen_y(2) - 32, screen_x(3) + 64,
+  EXPECT_GT(count_colour(look::kLossNumber, screen_x(3), screen_y(2) - 32, screen_x(3) + 64,
                          screen_y(2) + 64),
             20);
   keys("D");  // the cursor off the soldier's tile

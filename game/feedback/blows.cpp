@@ -20,7 +20,7 @@ void Show_Blow(int slot, int column, int row, int loss, uint32_t at, bool in_pla
                 : loss < 0 ? "+%d"
                            : "%d",
                 loss < 0 ? -loss : loss);
-  const COLORREF color = loss > 0 ? look::kDamage : loss < 0 ? look::kHeal : look::kWhite;
+  const COLORREF color = loss > 0 ? look::kLossNumber : loss < 0 ? look::kHeal : look::kWhite;
   if (!Render_Text_Art(&number->art, text, color, look::kInk)) number->active = false;
 }
 
