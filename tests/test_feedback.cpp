@@ -431,6 +431,95 @@ TEST_F(FeedbackTest, HeroesThatHaveActedAreDrawnDarker) {
   EXPECT_NEAR(fresh, brightness(3, 1), fresh / 50);
 }
 
+// How far a tile's picture lies from its bare terrain: the mean difference
+// of a channel, 0 to 255.
+double off_bare(int column, int row) {
+  const plat::Surface* t = textures.frames[Terrain_At(column, row)];
+  long sum = 0;
+  for (int y = 0; y < kTileSize; ++y)
+    for (int x = 0; x < kTileSize; ++x) {
+      int a[3], b[3];
+      look::unpack(back_pixel(screen_x(column) + x, screen_y(row) + y), &a[0], &a[1], &a[2]);
+      look::unpack(reinterpret_cast<const uint16_t*>(t->memory + y * t->pitch)[x], &b[0], &b[1],
+                   &b[2]);
+      for (int i = 0; i < 3; ++i) sum += std::abs(a[i] - b[i]);
+    }
+  return sum / (3.0 * kTileSize * kTileSize);
+}
+
+TEST_F(FeedbackTest, TheMoveRangeReadsOnEveryTerrainWithTheWayToTheCursor) {
+  keep_only_enemies({});
+  place(1, 7, 4);  // Zuroru among grass, sand, water, forest and hills
+  Zuroruinfo.movement = 6;
+  cursor_to(7, 4);
+  keys("E E");  // Move: his range is up
+  ASSERT_TRUE(canmoveflag);
+  MoveMap reach;
+  View_Reach(Look_At_Game(), 1, &reach);
+  cursor_to(9, 2);  // two right, two up: a way of four steps
+  ASSERT_GE(reach.left[2][9], 0);
+  save_screen_png("feedback_move_range.png");
+  // Every terrain in his range stands out from the same terrain out of it.
+  double faintest[kTerrainCodes];
+  for (double& f : faintest) f = 1000;
+  for (int row = 1; row < 7; ++row)
+    for (int col = 1; col < 12; ++col) {
+      if (reach.left[row][col] < 0 || Slot_At(col, row) || (col == 9 && row == 2)) continue;
+      const int code = Terrain_At(col, row);
+      faintest[code] = std::min(faintest[code], off_bare(col, row));
+    }
+  for (int code : {kTerrainGrassland, kTerrainWater, kTerrainPlains, kTerrainForest, kTerrainHills})
+    EXPECT_GE(faintest[code], 24.0) << "terrain " << code << " in range is faint";
+  // The way: gold on the tiles it passes, none on the others of the range.
+  std::vector<std::pair<int, int>> way;
+  for (int col = 9, row = 2; col != 7 || row != 4;) {
+    way.emplace_back(col, row);
+    const int c = reach.from_column[row][col], r = reach.from_row[row][col];
+    col = c, row = r;
+  }
+  EXPECT_EQ(4u, way.size());
+  auto gold_on = [](int column, int row) {
+    return count_colour(look::kGold, screen_x(column), screen_y(row), screen_x(column) + 64,
+                        screen_y(row) + 64);
+  };
+  for (const auto& [col, row] : way) EXPECT_GT(gold_on(col, row), 60) << col << "," << row;
+  EXPECT_EQ(0, gold_on(5, 4)) << "a way where he does not go";
+  // Out of his reach, the cursor's tile is crossed out.
+  cursor_to(11, 6);
+  ASSERT_LT(reach.left[6][11], 0);
+  EXPECT_GT(
+      count_colour(look::kDamage, screen_x(11), screen_y(6), screen_x(11) + 64, screen_y(6) + 64),
+      60);
+  save_screen_png("feedback_move_out_of_reach.png");
+}
+
+TEST_F(FeedbackTest, DShowsAndHidesTheTilesTheEnemiesThreaten) {
+  keep_only_enemies({7});  // a soldier at (5, 7), just below the view
+  place(7, 5, 5);
+  frame();
+  bool danger[kMapRows][kMapColumns];
+  View_Danger(Look_At_Game(), danger);
+  auto shaded_tiles = [&](bool in_danger) {
+    int n = 0;
+    for (int row = 1; row < 7; ++row)
+      for (int col = 1; col < 12; ++col)
+        if (danger[row][col] == in_danger && !Slot_At(col, row) && !(col == 1 && row == 1) &&
+            off_bare(col, row) > 15)
+          ++n;
+    return n;
+  };
+  EXPECT_EQ(0, shaded_tiles(true));
+  press(VK_D, 1);
+  frame();
+  save_screen_png("feedback_danger.png");
+  EXPECT_GT(shaded_tiles(true), 10);
+  EXPECT_EQ(0, shaded_tiles(false)) << "a safe tile is shaded";
+  keys("..");
+  press(VK_D, 1);
+  frame();
+  EXPECT_EQ(0, shaded_tiles(true)) << "D did not hide the shading";
+}
+
 // ---- the player's blows
 
 TEST_F(FeedbackTest, ABlowThatFellsShowsItsNumberTheFallAndTheLevelUp) {

@@ -7,6 +7,7 @@
 #include "game/feedback/effects.h"
 #include "game/feedback/floaters.h"
 #include "game/feedback/forecast.h"
+#include "game/feedback/ground.h"
 #include "game/feedback/help.h"
 #include "game/feedback/layer_keys.h"
 #include "game/feedback/map_overlay.h"
@@ -22,6 +23,7 @@ namespace {
 
 bool enabled = true;
 bool help_shown = false;
+bool danger_shown = false;
 bool have_seen = false;
 GameView seen;  // the game at the end of the layer's last step
 
@@ -87,12 +89,16 @@ void draw(const GameView& now_seen, uint32_t now) {
   const bool away = follow_camera(now_seen, now, &game);
   // Away from the game's view the layer lays the whole battlefield itself
   // and draws every unit on it.
+  Ground ground;
+  ground.whole = away;
   if (away) View_Lay_Battlefield(game.view_x, game.view_y);
   UnitPose poses[kUnitSlots];
   Pose_Units(game, now, poses);
   if (away)
     for (UnitPose& pose : poses) pose.by_layer = true;
-  Draw_Units(game, poses, away);
+  Mark_Ground(game, danger_shown, poses, &ground);
+  Draw_Move_Way(game);
+  Draw_Units(game, poses, &ground);
   Draw_Hit_Point_Bars(game, poses);
   Draw_Target_Marks(game, now);
   Draw_Floating_Numbers(game, now);
@@ -124,6 +130,7 @@ void Feedback_Frame(const GameView& before_orders) {
     Feedback_Toggle_Help();
   else if (keys.any)
     help_shown = false;
+  if (keys.danger) danger_shown = !danger_shown;
   Play_Due_Sounds(now, time);
   draw(now, time);
   Drop_Finished_Effects(time);
@@ -136,7 +143,7 @@ bool Feedback_Enabled() { return enabled; }
 
 void Feedback_Set_Enabled(bool on) {
   enabled = on;
-  help_shown = false;
+  help_shown = danger_shown = false;
   Stop_Playback();
   Clear_Effects(false);
   Clear_Notices();

@@ -5,14 +5,15 @@
 #include <cstdint>
 
 #include "engine/text.h"
+#include "game/feedback/ground.h"
 #include "game/feedback/poses.h"
 
 namespace feedback {
 
 // The units the layer shows itself (by_layer), each over its tile laid
-// afresh, unless `field_laid`: the whole battlefield has been laid anew
-// already, at the view of `game`.
-void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots], bool field_laid);
+// afresh unless the ground has it laid already, then the map cursor again
+// when anything was drawn over it.
+void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots], Ground* ground);
 void Draw_Hit_Point_Bars(const GameView& game, const UnitPose poses[kUnitSlots]);
 void Draw_Target_Marks(const GameView& game, uint32_t now);
 
