@@ -10,6 +10,7 @@
 #include "game/feedback/blows.h"
 #include "game/feedback/effects.h"
 #include "game/feedback/look.h"
+#include "game/feedback/overview.h"
 #include "game/feedback/playback.h"
 #include "game/game_sounds.h"
 #include "game/pointer/walk.h"
@@ -518,6 +519,70 @@ TEST_F(FeedbackTest, DShowsAndHidesTheTilesTheEnemiesThreaten) {
   press(VK_D, 1);
   frame();
   EXPECT_EQ(0, shaded_tiles(true)) << "D did not hide the shading";
+}
+
+TEST_F(FeedbackTest, TheOverviewShowsTheWholeFieldAndTakesTheViewWhereChosen) {
+  const feedback::ScreenBox box = feedback::Overview_Box();
+  auto shown = [&] {
+    return count_colour(look::kGold, box.left, box.top, box.right, box.top + 3) > 400;
+  };
+  // A unit's mark: its side's colour in its cell (18 pixels a tile, the map
+  // 20 pixels in from the box's left and 40 down).
+  auto marked = [&](int column, int row, COLORREF side) {
+    const int x = box.left + 20 + column * 18, y = box.top + 36 + row * 18;
+    return count_colour(side, x, y, x + 18, y + 18) > 40;
+  };
+  frame();
+  EXPECT_FALSE(shown());
+  press(VK_M, 1);
+  frame();
+  ASSERT_TRUE(shown()) << "M did not open it";
+  save_screen_png("feedback_overview.png");
+  EXPECT_TRUE(marked(22, 9, look::rgb(225, 56, 44))) << "no soldier's mark";
+  EXPECT_TRUE(marked(28, 19, look::rgb(150, 40, 170))) << "no mark for Morgen";
+  EXPECT_TRUE(marked(3, 1, look::rgb(80, 150, 255))) << "no mark for Sabra";
+  // While it shows, the pointer over it moves nothing of the battle.
+  const CursorPlace before = Cursor_Place();
+  point_at(300, 300);
+  frame();
+  EXPECT_EQ(before, Cursor_Place());
+  keys("..");
+  press(VK_M, 1);
+  frame();
+  EXPECT_FALSE(shown()) << "M did not close it";
+
+  // By the mouse: the Map button, then the soldier's place on the map.
+  click_at(758, 486);
+  frame();
+  ASSERT_TRUE(shown()) << "the Map button did not open it";
+  click_at(box.left + 20 + 22 * 18 + 9, box.top + 36 + 9 * 18 + 9);
+  frame();
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(22, curserindex_x);
+  EXPECT_EQ(9, curserindex_y);
+  // The soldier stands near the middle of the view.
+  EXPECT_NEAR(22 * kTileSize - world_x, 6 * kTileSize, kTileSize);
+  EXPECT_NEAR(9 * kTileSize - world_y, 3 * kTileSize, kTileSize);
+  EXPECT_FALSE(Feedback_Playback_Running());
+  EXPECT_TRUE(curserflag) << "the click acted on the battle";
+
+  // A click off its map closes it and does nothing else.
+  click_at(758, 486);
+  frame();
+  const CursorPlace there = Cursor_Place();
+  click_at(400, 520);
+  frame();
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(there, Cursor_Place());
+
+  // With the aids off there is neither key nor button.
+  Feedback_Set_Enabled(false);
+  press(VK_M, 1);
+  frame();
+  click_at(758, 486);
+  frame();
+  EXPECT_FALSE(Feedback_Overview_Shown());
+  EXPECT_EQ(there, Cursor_Place());
 }
 
 // ---- the player's blows

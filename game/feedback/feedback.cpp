@@ -12,6 +12,7 @@
 #include "game/feedback/layer_keys.h"
 #include "game/feedback/map_overlay.h"
 #include "game/feedback/notices.h"
+#include "game/feedback/overview.h"
 #include "game/feedback/panel_frames.h"
 #include "game/feedback/playback.h"
 #include "game/feedback/poses.h"
@@ -24,6 +25,7 @@ namespace {
 bool enabled = true;
 bool help_shown = false;
 bool danger_shown = false;
+bool overview_shown = false;
 bool have_seen = false;
 GameView seen;  // the game at the end of the layer's last step
 
@@ -102,10 +104,12 @@ void draw(const GameView& now_seen, uint32_t now) {
   Draw_Hit_Point_Bars(game, poses);
   Draw_Target_Marks(game, now);
   Draw_Floating_Numbers(game, now);
-  Draw_Level_Notices(game, now, Playback_Running(now));
+  Draw_Level_Notices(game, now, Playback_Running(now) || overview_shown);
   Draw_Playback_Banners(now);
+  if (overview_shown) Draw_Overview(game);
   keep_outcome_on_top(game);
   Draw_Panel_Frames();
+  Draw_Map_Button(overview_shown);
   Draw_Forecast(game);
   Draw_Help_Hint(game);
   if (help_shown) Draw_Help();
@@ -131,6 +135,10 @@ void Feedback_Frame(const GameView& before_orders) {
   else if (keys.any)
     help_shown = false;
   if (keys.danger) danger_shown = !danger_shown;
+  if (keys.map)
+    overview_shown = !overview_shown;
+  else if (keys.any && !keys.danger)
+    overview_shown = false;
   Play_Due_Sounds(now, time);
   draw(now, time);
   Drop_Finished_Effects(time);
@@ -139,11 +147,28 @@ void Feedback_Frame(const GameView& before_orders) {
 
 void Feedback_Toggle_Help() { help_shown = !help_shown; }
 
+bool Feedback_Claim_Pointer(int x, int y, bool click, int* column, int* row) {
+  *column = *row = -1;
+  if (!enabled) return false;
+  if (overview_shown) {
+    // While it shows the pointer is the overview's: a click chooses a place
+    // on it, or closes it from anywhere else.
+    if (click) {
+      if (!Map_Button_At(x, y)) Overview_Tile_At(x, y, column, row);
+      overview_shown = false;
+    }
+    return true;
+  }
+  if (!Map_Button_At(x, y)) return false;
+  if (click) overview_shown = true;
+  return true;
+}
+
 bool Feedback_Enabled() { return enabled; }
 
 void Feedback_Set_Enabled(bool on) {
   enabled = on;
-  help_shown = danger_shown = false;
+  help_shown = danger_shown = overview_shown = false;
   Stop_Playback();
   Clear_Effects(false);
   Clear_Notices();
@@ -158,3 +183,5 @@ void Feedback_Reset() {
 bool Feedback_Playback_Running() { return enabled && Playback_Running(start_clock_count); }
 
 bool Feedback_Help_Shown() { return enabled && help_shown; }
+
+bool Feedback_Overview_Shown() { return enabled && overview_shown; }

@@ -78,9 +78,18 @@ void hover(int32_t x, int32_t y, uint32_t now) {
   left = Cursor_Place();
 }
 
+// The aids' answer for a point; a place chosen on their map is walked to.
+bool claimed(PointerClaim aids, int32_t x, int32_t y, bool click) {
+  int column = -1, row = -1;
+  if (!aids || !aids(x, y, click, &column, &row)) return false;
+  walking_on = false;
+  if (column >= 0 && row >= 0) Walk_Into_View(column, row);
+  return true;
+}
+
 }  // namespace
 
-void Pointer_Frame() {
+void Pointer_Frame(PointerClaim aids) {
   const int column = curserindex_x, row = curserindex_y;
   Sighting here{};
   here.over = plat::pointer_position(&here.x, &here.y);
@@ -88,12 +97,14 @@ void Pointer_Frame() {
   have_seen = true;
   last = here;
   int32_t x = 0, y = 0;
-  if (plat::take_click(&x, &y))
-    click(x, y);
-  else if (here.over && (moved || (walking_on && Cursor_Place() == left)))
-    hover(here.x, here.y, start_clock_count);
-  else if (!here.over)
+  if (plat::take_click(&x, &y)) {
+    if (!claimed(aids, x, y, true)) click(x, y);
+  } else if (!here.over) {
     walking_on = false;
+  } else if (!claimed(aids, here.x, here.y, false) &&
+             (moved || (walking_on && Cursor_Place() == left))) {
+    hover(here.x, here.y, start_clock_count);
+  }
   placed = curserindex_x != column || curserindex_y != row;
   placed_column = curserindex_x;
   placed_row = curserindex_y;
