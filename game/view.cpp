@@ -66,6 +66,10 @@ void View_Lay_Tile(int column, int row, int view_x, int view_y) {
 
 void View_Lay_Battlefield(int view_x, int view_y) { Lay_Battlefield_Ground(view_x, view_y); }
 
+int View_Defense_Here(const game_unit& unit, int column, int row) {
+  return Defense_Against_Blow(unit, Terrain_Defense_Bonus(column, row));
+}
+
 TerrainView View_Terrain(int column, int row) {
   const int code = Terrain_At(column, row);
   const TerrainInfo& t = terrain_table[code];

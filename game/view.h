@@ -59,6 +59,10 @@ void View_Lay_Tile(int column, int row, int view_x, int view_y);
 // given, as the battlefield lays it, without units or the map cursor.
 void View_Lay_Battlefield(int view_x, int view_y);
 
+// The defence a unit meets a blow with on (column, row): its defense with
+// its Defend bonus and the terrain's.
+int View_Defense_Here(const game_unit& unit, int column, int row);
+
 // A tile's terrain as the rules know it.
 struct TerrainView {
   int code;           // a TerrainCode

@@ -52,6 +52,8 @@ class FeedbackTest : public ::testing::Test {
   }
 };
 
+constexpr int kHintLeft = 724;
+
 int screen_x(int column) { return column * kTileSize - world_x; }
 int screen_y(int row) { return row * kTileSize - world_y; }
 
@@ -664,6 +666,23 @@ TEST_F(FeedbackTest, PanelsLieBehindTheGamesTexts) {
     }
   EXPECT_EQ(0, covered) << "pixels of the game's texts or picture changed";
   EXPECT_EQ(0, black) << "pixels left without a background";
+}
+
+TEST_F(FeedbackTest, TheHelpHintStaysQuietlyAfterTheFirstTurn) {
+  const int hint[] = {kHintLeft, 572, 796, 592};
+  auto hint_in = [&](COLORREF colour) {
+    return count_colour(colour, hint[0], hint[1], hint[2], hint[3]);
+  };
+  frame();
+  EXPECT_GT(hint_in(look::kGold), 20) << "no bright hint in the first turn";
+  keep_only_enemies({});
+  Baldurinfo.defend_bonus = 10;
+  enemy_phase();
+  play_out();
+  cursor_to(1, 3);  // Baldur, who has defended twice, on forest
+  EXPECT_EQ(0, hint_in(look::kGold));
+  EXPECT_GT(hint_in(look::kMuted), 20) << "the hint is gone after the first turn";
+  save_screen_png("feedback_panels.png");
 }
 
 // ---- the keys of the layer

@@ -1,5 +1,5 @@
 // Parts of the feedback layer on their own: the underlay kernel against its
-// reference, the sprite shades, and the forecast's words.
+// reference, the sprite shades, the forecast's and the panels' words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/feedback/forecast.h"
+#include "game/feedback/panel_notes.h"
 #include "game/feedback/shades.h"
 #include "game/feedback/underlay.h"
 
@@ -99,6 +100,61 @@ TEST(Forecast, SaysWhatABlowDealsFromNothingUpAndNeverThatItHeals) {
     EXPECT_EQ(std::string(c.blow), lines[0].text) << c.attack << " on " << c.defense;
     EXPECT_EQ(std::string(c.fate), lines[1].text) << c.attack << " on " << c.defense;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The heroes at their start, the soldiers off the map but for one at
+// (22, 9), the cursor on (column, row).
+GameView battle_with_cursor_on(int column, int row) {
+  GameView game{};
+  for (UnitView& u : game.units) u.column = u.row = -1;
+  const int places[][2] = {{-1, -1}, {2, 2}, {3, 1}, {1, 3}};
+  for (int slot = 1; slot <= 3; ++slot) {
+    game.units[slot].column = places[slot][0];
+    game.units[slot].row = places[slot][1];
+    game.units[slot].unit.defense = 10;
+    game.units[slot].unit.movement = 4;
+  }
+  game.units[5].column = 22, game.units[5].row = 9;
+  game.cursor_column = column, game.cursor_row = row;
+  return game;
+}
+
+std::vector<std::string> texts_of(const GameView& game) {
+  feedback::PanelLine lines[feedback::kMaxPanelLines];
+  const int n = feedback::Panel_Note_Lines(game, lines);
+  std::vector<std::string> texts;
+  for (int i = 0; i < n; ++i) texts.push_back(lines[i].text);
+  return texts;
+}
+
+TEST(PanelNotes, TellTheTerrainInNumbersTheStackedDefendsAndWhoIsLeft) {
+  using Texts = std::vector<std::string>;
+  const std::string counts = "Enemies left: 1     Heroes standing: 3";
+  GameView on_baldur = battle_with_cursor_on(1, 3);  // forest, +10
+  on_baldur.units[3].unit.defend_bonus = 10;
+  EXPECT_EQ((Texts{"Costs 2 movement points", "Shelter: +10%, defence 12", "(stacked x2)", counts}),
+            texts_of(on_baldur));
+  EXPECT_EQ((Texts{"Costs 3 movement points", "Shelter: +20% defence", counts}),
+            texts_of(battle_with_cursor_on(13, 4)));  // hills
+  EXPECT_EQ((Texts{"Costs 3 movement points", "Shelter: -10% defence", counts}),
+            texts_of(battle_with_cursor_on(5, 3)));  // water
+  EXPECT_EQ((Texts{"No unit can enter", counts}), texts_of(battle_with_cursor_on(14, 10)));
+  // Zuroru chooses where to move: what the tile under the cursor costs.
+  GameView moving = battle_with_cursor_on(3, 4);
+  moving.choosing_move = true;
+  moving.mover = 1;
+  EXPECT_EQ("Move here: 3 of 4 points", texts_of(moving).back());
+  moving.cursor_column = 9;
+  EXPECT_EQ("Out of reach: pick a blue tile", texts_of(moving).back());
+  // The fallen are not counted.
+  GameView fewer = battle_with_cursor_on(13, 4);
+  fewer.units[5].column = fewer.units[5].row = -1;
+  fewer.units[2].column = fewer.units[2].row = -1;
+  EXPECT_EQ("Enemies left: 0     Heroes standing: 2", texts_of(fewer).back());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/feedback/notices.h"
 #include "game/feedback/overview.h"
 #include "game/feedback/panel_frames.h"
+#include "game/feedback/panel_notes.h"
 #include "game/feedback/playback.h"
 #include "game/feedback/poses.h"
 #include "game/feedback/watch.h"
@@ -110,6 +111,7 @@ void draw(const GameView& now_seen, uint32_t now) {
   keep_outcome_on_top(game);
   Draw_Panel_Frames();
   Draw_Map_Button(overview_shown);
+  Draw_Panel_Notes(game);
   Draw_Forecast(game);
   Draw_Help_Hint(game);
   if (help_shown) Draw_Help();

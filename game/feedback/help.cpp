@@ -86,7 +86,9 @@ void Draw_Help() {
 }
 
 void Draw_Help_Hint(const GameView& game) {
-  if (game.turn == 1) Draw_Text_GDI("F1: help", kHintX, kHintY, look::kGold, lpddsback);
+  // Bright in the first turn, quiet after, yet always there.
+  Draw_Text_GDI("D: danger", kHintX, kHintY - 20, look::kMuted, lpddsback);
+  Draw_Text_GDI("F1: help", kHintX, kHintY, game.turn == 1 ? look::kGold : look::kMuted, lpddsback);
 }
 
 }  // namespace feedback
