@@ -6,6 +6,7 @@
 #include "game/enemy_choice.h"
 #include "game/game_sounds.h"
 #include "game/movement.h"
+#include "game/panels.h"
 #include "game/sprites.h"
 #include "game/units.h"
 
@@ -68,6 +69,11 @@ void View_Lay_Battlefield(int view_x, int view_y) { Lay_Battlefield_Ground(view_
 
 int View_Defense_Here(const game_unit& unit, int column, int row) {
   return Defense_Against_Blow(unit, Terrain_Defense_Bonus(column, row));
+}
+
+OrderLabel View_Order_Label(int entry) {
+  if (entry < 0 || entry > 3) return {0, 0, ""};
+  return {kOrderMenuX, kOrderMenuY[entry], kOrderLabels[entry]};
 }
 
 TerrainView View_Terrain(int column, int row) {

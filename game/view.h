@@ -63,6 +63,14 @@ void View_Lay_Battlefield(int view_x, int view_y);
 // its Defend bonus and the terrain's.
 int View_Defense_Here(const game_unit& unit, int column, int row);
 
+// Where the order menu draws the label of an entry (0 Move, 1 Attack,
+// 2 Defend, 3 Quit): its top-left corner on the screen, and its text.
+struct OrderLabel {
+  int x, y;
+  const char* text;
+};
+OrderLabel View_Order_Label(int entry);
+
 // A tile's terrain as the rules know it.
 struct TerrainView {
   int code;           // a TerrainCode

@@ -649,7 +649,10 @@ TEST_F(FeedbackTest, AimingMarksTheTargetsAndForecastsTheBlow) {
 // ---- the panels
 
 TEST_F(FeedbackTest, PanelsLieBehindTheGamesTexts) {
-  keys("RD");  // the unit panel shows Zuroru
+  // The unit panel shows Zuroru, whose menu is open with every order
+  // possible, so none is dimmed.
+  place(7, 3, 2);
+  keys("RD E");
   Feedback_Set_Enabled(false);
   frame();
   std::vector<uint16_t> plain;
@@ -683,6 +686,65 @@ TEST_F(FeedbackTest, TheHelpHintStaysQuietlyAfterTheFirstTurn) {
   EXPECT_EQ(0, hint_in(look::kGold));
   EXPECT_GT(hint_in(look::kMuted), 20) << "the hint is gone after the first turn";
   save_screen_png("feedback_panels.png");
+}
+
+TEST_F(FeedbackTest, OrdersThatCannotBeCarriedOutAreDimmed) {
+  // How bright each label's letters are: the sum of the channels of the
+  // pixels the game's own text lit.
+  auto labels = [](const std::vector<bool>& letters) {
+    std::vector<long> sums;
+    for (int entry = 0; entry < 4; ++entry) {
+      const OrderLabel label = View_Order_Label(entry);
+      long sum = 0;
+      for (int y = label.y; y < label.y + 16; ++y)
+        for (int x = label.x; x < label.x + 50; ++x) {
+          if (!letters[y * 800 + x]) continue;
+          int r, g, b;
+          look::unpack(back_pixel(x, y), &r, &g, &b);
+          sum += r + g + b;
+        }
+      sums.push_back(sum);
+    }
+    return sums;
+  };
+  std::vector<bool> letters(800 * 600);
+  auto plain_labels = [&] {
+    Feedback_Set_Enabled(false);
+    frame();
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) letters[y * 800 + x] = back_pixel(x, y) != 0;
+    const std::vector<long> sums = labels(letters);
+    Feedback_Set_Enabled(true);
+    frame();
+    return sums;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    bool possible[4];
+  } cases[] = {
+      {"no hero chosen", [] {}, {false, false, false, false}},
+      {"Zuroru's menu, alone", [] { keys("RD E"); }, {true, false, true, true}},
+      {"Zuroru's menu after his move, a soldier beside him",
+       [] {
+         Zuroruinfo.has_moved = true;
+         place(7, 3, 2);
+         keys("RD E");
+       },
+       {false, true, true, true}},
+      {"aiming his attack", [] { keys("RD E D E"); }, {false, true, false, false}},
+  };
+  for (const Case& c : cases) {
+    new_battle();
+    c.arrange();
+    const std::vector<long> plain = plain_labels(), shown = labels(letters);
+    for (int entry = 0; entry < 4; ++entry)
+      if (c.possible[entry])
+        EXPECT_GE(shown[entry], plain[entry] * 9 / 10) << c.what << ": entry " << entry;
+      else
+        EXPECT_LT(shown[entry], plain[entry] * 6 / 10) << c.what << ": entry " << entry;
+  }
+  save_screen_png("feedback_orders_dimmed.png");
 }
 
 // ---- the keys of the layer

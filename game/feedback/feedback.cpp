@@ -12,6 +12,7 @@
 #include "game/feedback/layer_keys.h"
 #include "game/feedback/map_overlay.h"
 #include "game/feedback/notices.h"
+#include "game/feedback/order_marks.h"
 #include "game/feedback/overview.h"
 #include "game/feedback/panel_frames.h"
 #include "game/feedback/panel_notes.h"
@@ -109,6 +110,7 @@ void draw(const GameView& now_seen, uint32_t now) {
   Draw_Playback_Banners(now);
   if (overview_shown) Draw_Overview(game);
   keep_outcome_on_top(game);
+  Dim_Impossible_Orders(game);
   Draw_Panel_Frames();
   Draw_Map_Button(overview_shown);
   Draw_Panel_Notes(game);
