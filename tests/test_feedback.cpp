@@ -786,3 +786,27 @@ TEST_F(FeedbackTest, F1OpensTheHelpAndAnyKeyClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FeedbackTest, WithTheAidsOffF1StillHelpsAndANoticeSaysTheyAreOff) {
+  auto notice_shows = [] { return count_colour(look::kGold, 200, 6, 600, 34) > 300; };
+  auto help_shows = [] { return count_colour(look::kGold, 300, 40, 500, 80) > 200; };
+  frame();
+  tap(VK_TAB);
+  ASSERT_FALSE(Feedback_Enabled());
+  EXPECT_TRUE(notice_shows()) << "nothing says the aids are off";
+  save_screen_png("feedback_aids_off.png");
+  for (int i = 0; i < 100; ++i) frame();
+  EXPECT_FALSE(notice_shows()) << "the notice stays";
+  tap(VK_F1);
+  EXPECT_TRUE(Feedback_Help_Shown());
+  EXPECT_TRUE(help_shows()) << "F1 does nothing with the aids off";
+  save_screen_png("feedback_help_aids_off.png");
+  keys("R");
+  EXPECT_FALSE(help_shows());
+  EXPECT_EQ(2, curserindex_x) << "the key that closed the help did not act";
+  EXPECT_FALSE(Feedback_Drew()) << "the frame is not the game's own again";
+}
+
+}  // namespace

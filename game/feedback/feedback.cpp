@@ -28,6 +28,11 @@ bool enabled = true;
 bool help_shown = false;
 bool danger_shown = false;
 bool overview_shown = false;
+bool drew = false;  // in the last frame
+// Tab switched the aids off at this time, and a notice says so for a while.
+constexpr int kOffNoticeLength = 3000;
+bool off_notice = false;
+uint32_t off_since = 0;
 bool have_seen = false;
 GameView seen;  // the game at the end of the layer's last step
 
@@ -119,25 +124,42 @@ void draw(const GameView& now_seen, uint32_t now) {
   if (help_shown) Draw_Help();
 }
 
+// Off, the frame is the game's but for the help and, for a while after Tab
+// switched the aids off, a notice that says so.
+void draw_while_off(uint32_t now) {
+  off_notice = off_notice && static_cast<int32_t>(now - off_since) < kOffNoticeLength;
+  if (off_notice) Draw_Off_Notice();
+  if (help_shown) Draw_Help();
+  drew = off_notice || help_shown;
+}
+
 }  // namespace
 
 void Feedback_Frame(const GameView& before_orders) {
   const LayerKeys keys = Read_Layer_Keys();
-  if (keys.tab) Feedback_Set_Enabled(!enabled);
-  const GameView now = Look_At_Game();
-  // Off, or with nothing to draw on, the layer only keeps up with the game.
-  if (!enabled || !have_seen || !lpddsback) {
-    seen = now;
-    have_seen = true;
-    if (!enabled || !lpddsback) return;
-  }
   const uint32_t time = start_clock_count;
-  notice_changes(seen, before_orders, now, time);
-  if (keys.any) Stop_Playback();
+  if (keys.tab) {
+    Feedback_Set_Enabled(!enabled);
+    off_notice = !enabled;
+    off_since = time;
+  }
+  // F1 opens the help in either state; any other key closes it.
   if (keys.help)
     Feedback_Toggle_Help();
   else if (keys.any)
     help_shown = false;
+  const GameView now = Look_At_Game();
+  drew = false;
+  // Off, or with nothing to draw on, the layer only keeps up with the game.
+  if (!enabled || !have_seen || !lpddsback) {
+    seen = now;
+    have_seen = true;
+    if (!lpddsback) return;
+    if (!enabled) return draw_while_off(time);
+  }
+  notice_changes(seen, before_orders, now, time);
+  if (keys.any) Stop_Playback();
+  drew = true;
   if (keys.danger) danger_shown = !danger_shown;
   if (keys.map)
     overview_shown = !overview_shown;
@@ -172,7 +194,7 @@ bool Feedback_Enabled() { return enabled; }
 
 void Feedback_Set_Enabled(bool on) {
   enabled = on;
-  help_shown = danger_shown = overview_shown = false;
+  help_shown = danger_shown = overview_shown = off_notice = false;
   Stop_Playback();
   Clear_Effects(false);
   Clear_Notices();
@@ -186,6 +208,8 @@ void Feedback_Reset() {
 
 bool Feedback_Playback_Running() { return enabled && Playback_Running(start_clock_count); }
 
-bool Feedback_Help_Shown() { return enabled && help_shown; }
+bool Feedback_Help_Shown() { return help_shown; }
+
+bool Feedback_Drew() { return drew; }
 
 bool Feedback_Overview_Shown() { return enabled && overview_shown; }

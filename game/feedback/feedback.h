@@ -5,7 +5,8 @@
 // level-ups, attack marks with a forecast, a move's range and way, the
 // threatened tiles, an overview of the whole battlefield, framed panels with
 // numbers and counts, help, and a tally at the end. Tab switches it off and
-// on (on at start); off, the frame is the game's alone but for the help.
+// on (on at start); off, the frame is the game's alone but for the help (F1
+// works in both states) and a short notice that the aids are off.
 #pragma once
 #include "game/view.h"
 
@@ -38,4 +39,6 @@ void Feedback_Set_Playback_Pace(int percent);
 // What the layer shows at the moment.
 bool Feedback_Playback_Running();
 bool Feedback_Help_Shown();
+// Whether the layer drew anything over the game's picture in the last frame.
+bool Feedback_Drew();
 bool Feedback_Overview_Shown();

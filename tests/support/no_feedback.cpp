@@ -14,4 +14,5 @@ void Feedback_Reset() {}
 void Feedback_Set_Playback_Pace(int) {}
 bool Feedback_Playback_Running() { return false; }
 bool Feedback_Help_Shown() { return false; }
+bool Feedback_Drew() { return false; }
 bool Feedback_Overview_Shown() { return false; }
