@@ -12,6 +12,7 @@
 #include "game/feedback/look.h"
 #include "game/feedback/overview.h"
 #include "game/feedback/playback.h"
+#include "game/feedback/tally.h"
 #include "game/game_sounds.h"
 #include "game/pointer/walk.h"
 #include "game/random.h"
@@ -807,6 +808,40 @@ TEST_F(FeedbackTest, WithTheAidsOffF1StillHelpsAndANoticeSaysTheyAreOff) {
   EXPECT_FALSE(help_shows());
   EXPECT_EQ(2, curserindex_x) << "the key that closed the help did not act";
   EXPECT_FALSE(Feedback_Drew()) << "the frame is not the game's own again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeedbackTest, TheEndShowsTheBattleInNumbersAndItsKeys) {
+  for (int slot : {4, 5, 6, 8, 9}) remove(slot);
+  place(7, 2, 3);  // under Zuroru: it strikes him where it stands
+  Minion3.movement = 0;
+  Minion3.hit_points = 5;
+  enemy_phase();
+  play_out();
+  const int taken = 100 - Zuroruinfo.hit_points;
+  ASSERT_GT(taken, 0) << "Zuroru was not struck";
+  keys("RD E D E D E");  // Zuroru's attack on the soldier below him
+  ASSERT_TRUE(victoryflag);
+  const int dealt = 5 - Minion3.hit_points;
+  frame();
+  feedback::TallyLine lines[feedback::kMaxTallyLines];
+  const int n = feedback::Tally_Lines(Look_At_Game(), lines);
+  std::vector<std::string> texts;
+  for (int i = 0; i < n; ++i) texts.push_back(lines[i].text);
+  EXPECT_EQ((std::vector<std::string>{"The battle in numbers", "Turns taken: 2",
+                                      "Blows dealt: 1, for " + std::to_string(dealt) + " damage",
+                                      "Blows taken: 1, for " + std::to_string(taken) + " damage",
+                                      "Fallen: 6 enemies, 0 heroes",
+                                      "Escape, Enter, an arrow key or a click: leave the game"}),
+            texts);
+  EXPECT_GT(count_colour(look::kGold, 190, 10, 710, 195), 600) << "no tally over the battlefield";
+  save_screen_png("feedback_tally.png");
+  Feedback_Set_Enabled(false);
+  frame();
+  EXPECT_EQ(0, count_colour(look::kGold, 190, 10, 710, 195)) << "a tally with the aids off";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/feedback/panel_notes.h"
 #include "game/feedback/playback.h"
 #include "game/feedback/poses.h"
+#include "game/feedback/tally.h"
 #include "game/feedback/watch.h"
 
 using namespace feedback;
@@ -39,23 +40,44 @@ GameView seen;  // the game at the end of the layer's last step
 // A hero's Attack was carried out when the order's target mode ended and the
 // attacker came to have acted. Its target stood where the cursor was when
 // the orders read the Enter: before any arrow of the same frame, but after
-// the mouse put the cursor on the tile it clicked.
-void notice_player_blow(const GameView& before, const GameView& now, uint32_t time) {
+// the mouse put the cursor on the tile it clicked. The slot struck, 0 for
+// none.
+int player_blow(const GameView& before, const GameView& now) {
   const int attacker = before.attacker;
-  if (!before.aiming || now.aiming || attacker < 1 || attacker > 3) return;
-  if (before.units[attacker].unit.has_acted || !now.units[attacker].unit.has_acted) return;
-  const int column = before.cursor_column, row = before.cursor_row;
-  const int target = Slot_Seen_At(before, column, row);
-  if (!target) return;
-  const int loss = before.units[target].unit.hit_points - now.units[target].unit.hit_points;
+  if (!before.aiming || now.aiming || attacker < 1 || attacker > 3) return 0;
+  if (before.units[attacker].unit.has_acted || !now.units[attacker].unit.has_acted) return 0;
+  return Slot_Seen_At(before, before.cursor_column, before.cursor_row);
+}
+
+int loss_of(int slot, const GameView& before, const GameView& now) {
+  return before.units[slot].unit.hit_points - now.units[slot].unit.hit_points;
+}
+
+// The enemy phase is the one step that moves the turn on, or loses it.
+bool enemy_phase_ran(const GameView& before, const GameView& now) {
+  return now.turn != before.turn || (now.defeat && !before.defeat);
+}
+
+// The blows for the tally, with the aids on or off.
+void count_blows(const GameView& before, const GameView& before_orders, const GameView& now) {
+  if (enemy_phase_ran(before, now)) {
+    Tally_Enemy_Phase(before, now);
+  } else if (const int target = player_blow(before_orders, now)) {
+    Tally_Blow_Dealt(loss_of(target, before_orders, now));
+  }
+}
+
+void notice_player_blow(const GameView& before, const GameView& now, uint32_t time) {
+  const int target = player_blow(before, now);
   // The game plays the battle sound for this blow itself.
-  Show_Blow(target, column, row, loss, time, false);
+  if (target)
+    Show_Blow(target, before.cursor_column, before.cursor_row, loss_of(target, before, now), time,
+              false);
 }
 
 void notice_changes(const GameView& before, const GameView& before_orders, const GameView& now,
                     uint32_t time) {
-  // The enemy phase is the one step that moves the turn on, or loses it.
-  if (now.turn != before.turn || (now.defeat && !before.defeat)) {
+  if (enemy_phase_ran(before, now)) {
     if (!before.victory && !before.defeat) Start_Playback(before, now, time);
     return;
   }
@@ -115,6 +137,7 @@ void draw(const GameView& now_seen, uint32_t now) {
   Draw_Playback_Banners(now);
   if (overview_shown) Draw_Overview(game);
   keep_outcome_on_top(game);
+  Draw_Tally(game);
   Dim_Impossible_Orders(game);
   Draw_Panel_Frames();
   Draw_Map_Button(overview_shown);
@@ -150,6 +173,7 @@ void Feedback_Frame(const GameView& before_orders) {
     help_shown = false;
   const GameView now = Look_At_Game();
   drew = false;
+  if (have_seen) count_blows(seen, before_orders, now);
   // Off, or with nothing to draw on, the layer only keeps up with the game.
   if (!enabled || !have_seen || !lpddsback) {
     seen = now;
@@ -202,6 +226,7 @@ void Feedback_Set_Enabled(bool on) {
 
 void Feedback_Reset() {
   Feedback_Set_Enabled(true);
+  Tally_Reset();
   have_seen = false;
   Reset_Layer_Keys();
 }
