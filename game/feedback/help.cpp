@@ -50,6 +50,10 @@ const Line kLines[] = {
     {nullptr, "move's range and way, the map, danger and the panels' numbers.", look::kMuted},
 };
 
+constexpr int kFirstLineY = 52, kCloseY = kHeight - 28;
+static_assert(kFirstLineY + static_cast<int>(sizeof kLines / sizeof kLines[0]) * kLine <= kCloseY,
+              "the help's lines run into its closing line");
+
 look::Painting panel;
 
 bool paint(BOB_TYP* bob) {
@@ -65,7 +69,7 @@ bool paint(BOB_TYP* bob) {
     Draw_Text_Art(title, (kWidth - title.width * 2) / 2, 14, 2, s);
     Destroy_BOB(&title.bob);
   }
-  int y = 52;
+  int y = kFirstLineY;
   for (const Line& line : kLines) {
     if (line.key) {
       Draw_Text_GDI(line.key, kMargin, y, look::kGold, s);
@@ -75,7 +79,7 @@ bool paint(BOB_TYP* bob) {
     }
     y += kLine;
   }
-  Draw_Text_GDI("Press any key to close.", kMargin, kHeight - 28, look::kMuted, s);
+  Draw_Text_GDI("Press any key to close.", kMargin, kCloseY, look::kMuted, s);
   return true;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kCell = 18;  // a tile's side on the overview
 constexpr int kMapWidth = kMapColumns * kCell, kMapHeight = kMapRows * kCell;
-constexpr int kLeft = 110, kTop = 8, kWidth = 580, kHeight = 436;
+constexpr int kLeft = 110, kTop = 6, kWidth = 580, kHeight = 442;
 constexpr int kMapX = (kWidth - kMapWidth) / 2, kMapY = 36;  // within the box
 constexpr COLORREF kHero = look::rgb(80, 150, 255);
 constexpr COLORREF kEnemy = look::rgb(225, 56, 44);
@@ -33,7 +33,7 @@ bool paint(const GameView& game, BOB_TYP* bob) {
   look::gradient(s, 4, 4, kWidth - 4, kHeight - 4, look::kPanelTop, look::kPanelBottom);
   TextArt title;
   if (Render_Text_Art(&title, "Battlefield", look::kGold, look::kInk)) {
-    Draw_Text_Art(title, kMapX, 8, 2, s);
+    Draw_Text_Art(title, kMapX, 5, 2, s);
     Destroy_BOB(&title.bob);
   }
   Draw_Text_GDI("Click a place to go there.  M closes.", kMapX + 236, 16, look::kMuted, s);
