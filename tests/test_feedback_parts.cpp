@@ -136,7 +136,7 @@ TEST(PanelNotes, TellTheTerrainInNumbersTheStackedDefendsAndWhoIsLeft) {
   const std::string counts = "Enemies left: 1     Heroes standing: 3";
   GameView on_baldur = battle_with_cursor_on(1, 3);  // forest, +10
   on_baldur.units[3].unit.defend_bonus = 10;
-  EXPECT_EQ((Texts{"Costs 2 movement points", "Shelter: +10%, defence 12", "(stacked x2)", counts}),
+  EXPECT_EQ((Texts{"Costs 2 movement points", "Shelter: +10%, defence 12", "(Defend x2)", counts}),
             texts_of(on_baldur));
   EXPECT_EQ((Texts{"Costs 3 movement points", "Shelter: +20% defence", counts}),
             texts_of(battle_with_cursor_on(13, 4)));  // hills

@@ -58,7 +58,7 @@ void unit_lines(const GameView& game, Lines* lines) {
   if (!slot) return;
   // Each Defend adds 5 percent, up to three times.
   const int stacked = game.units[slot].unit.defend_bonus / 5;
-  if (stacked > 0) lines->add(kStackedX, kStackedY, look::kGold, "(stacked x%d)", stacked);
+  if (stacked > 0) lines->add(kStackedX, kStackedY, look::kGold, "(Defend x%d)", stacked);
 }
 
 void count_lines(const GameView& game, Lines* lines) {
