@@ -291,7 +291,9 @@ TEST(MoveMap, AgreesWithTheRangeListAndWalksTheCheapestWay) {
           << "no way back from " << t.first << "," << t.second;
       EXPECT_EQ(c.movement - cost, map.left[t.second][t.first]);
     }
-    if (c.others.empty()) EXPECT_EQ(Reachable(c.x, c.y, c.movement), mapped);
+    if (c.others.empty()) {
+      EXPECT_EQ(Reachable(c.x, c.y, c.movement), mapped);
+    }
   }
   Clear_Moves();
 }
