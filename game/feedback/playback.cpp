@@ -6,34 +6,25 @@
 #include "game/feedback/banners.h"
 #include "game/feedback/blows.h"
 #include "game/feedback/effects.h"
+#include "game/feedback/follow.h"
 #include "game/feedback/pace.h"
 
 namespace feedback {
 namespace {
 
 // Nominal lengths in ms at the normal pace. An enemy that acts is on show
-// for about half a second to a second: a pan to it when it is out of view,
-// its walk, its blow. The whole is squeezed to fit kLongest.
+// for about half a second to a second: a pan to it when it is out of view
+// (Pan_Length), its walk, its blow. The whole is squeezed to fit kLongest.
 constexpr int kIntro = 500;
 constexpr int kOutro = 600;
 constexpr int kStill = 700;  // the note that no enemy did anything
-constexpr int kPanShortest = 160, kPanLongest = 520, kPanPerScreen = 360;
-constexpr int kStep = 60;  // per tile walked
+constexpr int kStep = 60;    // per tile walked
 constexpr int kWalkShortest = 180, kWalkLongest = 300;
 constexpr int kStrike = 280;
 constexpr int kBeatShortest = 500;
 constexpr int kLongest = 6000;
 
-// The camera's reach: the view never shows past the map's last column.
-constexpr int kLastViewX = kMapColumns * kTileSize - kBattlefieldWidth;
-constexpr int kLastViewY = kMapRows * kTileSize - kBattlefieldHeight;
-constexpr int kMaxPath = 32;
-
-struct Point {
-  int x = 0, y = 0;
-  bool operator==(const Point& o) const { return x == o.x && y == o.y; }
-  bool operator!=(const Point& o) const { return !(*this == o); }
-};
+using Point = MapPoint;
 
 struct Pan {
   uint32_t start = 0, length = 0;
@@ -74,18 +65,6 @@ Playback play;
 
 bool before(uint32_t now, uint32_t t) { return static_cast<int32_t>(now - t) < 0; }
 
-// Smoothstep: a move that starts and lands softly.
-double eased(double t) { return t * t * (3 - 2 * t); }
-
-// A pan speeds up over its first quarter, cruises, and slows down over its
-// last: softly, yet never faster than the eye can follow.
-double panned(double t) {
-  constexpr double kRamp = 0.25, kTop = 1 / (1 - kRamp);
-  if (t < kRamp) return kTop * t * t / (2 * kRamp);
-  if (t > 1 - kRamp) return 1 - kTop * (1 - t) * (1 - t) / (2 * kRamp);
-  return kTop * (kRamp / 2 + t - kRamp);
-}
-
 // From the nominal timeline to frame clock times.
 struct Timing {
   uint32_t origin;
@@ -97,7 +76,6 @@ struct Timing {
 struct Beat {
   int slot = 0;    // 0: it did nothing to show
   int target = 0;  // the hero struck, 0 for none
-  int pan = -1;    // the pan to it, -1 for none
   int walk_at = 0, walk_length = 0;
   int strike_at = 0;
 };
@@ -106,52 +84,6 @@ struct NominalPan {
   int at, length;
   Point from, to;
 };
-
-int clamp(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
-
-// The scroll that shows the tiles from (left, top) to (right, bottom),
-// inclusive, with the view at `from` when it shows them whole already.
-Point view_showing(Point from, int left, int top, int right, int bottom) {
-  const int l = left * kTileSize, t = top * kTileSize;
-  const int r = (right + 1) * kTileSize, b = (bottom + 1) * kTileSize;
-  if (l >= from.x && r <= from.x + kBattlefieldWidth && t >= from.y &&
-      b <= from.y + kBattlefieldHeight)
-    return from;
-  return {clamp((l + r - kBattlefieldWidth) / 2, 0, kLastViewX),
-          clamp((t + b - kBattlefieldHeight) / 2, 0, kLastViewY)};
-}
-
-int pan_length(Point from, Point to) {
-  const int distance = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
-  return clamp(kPanShortest + distance * kPanPerScreen / kBattlefieldWidth, kPanShortest,
-               kPanLongest);
-}
-
-// The way the enemy of slot walked, with the units standing as they did
-// when it moved: the tiles from its old one to its new one.
-int walked_path(const GameView& standing, int slot, Point to, Point path[kMaxPath + 1]) {
-  MoveMap reach;
-  View_Reach(standing, slot, &reach);
-  const UnitView& from = standing.units[slot];
-  Point back[kMaxPath + 1];
-  int n = 0;
-  Point at = to;
-  back[n++] = at;
-  while ((at.x != from.column || at.y != from.row) && n <= kMaxPath) {
-    const int c = reach.from_column[at.y][at.x], r = reach.from_row[at.y][at.x];
-    if (c < 0) break;
-    at = {c, r};
-    back[n++] = at;
-  }
-  if (at.x != from.column || at.y != from.row) {
-    // No way the rule knows of: a straight slide, as a last resort.
-    path[0] = {from.column, from.row};
-    path[1] = to;
-    return 1;
-  }
-  for (int i = 0; i < n; ++i) path[i] = back[n - 1 - i];
-  return n - 1;
-}
 
 // What the enemy phase did, enemy by enemy, on a nominal timeline, with the
 // camera's pans; returns its length without the closing banner.
@@ -183,18 +115,17 @@ int plan(const GameView& before, const GameView& after, Beat beats[kUnitSlots],
       left = std::min(left, hero.column), right = std::max(right, hero.column);
       top = std::min(top, hero.row), bottom = std::max(bottom, hero.row);
     }
-    const Point view = view_showing(camera, left, top, right, bottom);
+    const Point view = View_Showing(camera, left, top, right, bottom);
     if (view != camera) {
-      beat.pan = *pan_count;
-      pans[(*pan_count)++] = {t, pan_length(camera, view), camera, view};
-      t += pan_length(camera, view);
+      pans[(*pan_count)++] = {t, Pan_Length(camera, view), camera, view};
+      t += Pan_Length(camera, view);
       camera = view;
     }
     if (moved) {
       Track& track = play.enemies[slot];
-      track.steps = walked_path(standing, slot, {to.column, to.row}, track.path);
+      track.steps = Walked_Path(standing, slot, {to.column, to.row}, track.path);
       beat.walk_at = t;
-      beat.walk_length = clamp(track.steps * kStep, kWalkShortest, kWalkLongest);
+      beat.walk_length = Clamp(track.steps * kStep, kWalkShortest, kWalkLongest);
       t += beat.walk_length;
     } else {
       beat.walk_at = t;
@@ -211,8 +142,8 @@ int plan(const GameView& before, const GameView& after, Beat beats[kUnitSlots],
     standing.units[slot].row = to.row;
   }
   if (camera != home) {
-    pans[(*pan_count)++] = {t, pan_length(camera, home), camera, home};
-    t += pan_length(camera, home);
+    pans[(*pan_count)++] = {t, Pan_Length(camera, home), camera, home};
+    t += Pan_Length(camera, home);
   }
   return t;
 }
@@ -334,7 +265,7 @@ bool Playback_Camera(uint32_t now, int* view_x, int* view_y) {
     if (before(now, p.start)) break;
     at = p.to;
     if (before(now, p.start + p.length) && p.length > 0) {
-      const double t = panned(static_cast<double>(now - p.start) / p.length);
+      const double t = Panned(static_cast<double>(now - p.start) / p.length);
       at = {p.from.x + static_cast<int>((p.to.x - p.from.x) * t),
             p.from.y + static_cast<int>((p.to.y - p.from.y) * t)};
       break;
@@ -355,7 +286,7 @@ void Pose_Playback(uint32_t now, UnitPose poses[kUnitSlots]) {
       if (before(now, e.walk_start))
         at = along(e, 0.0);
       else if (before(now, e.walk_start + e.walk_length) && e.walk_length > 0)
-        at = along(e, eased(static_cast<double>(now - e.walk_start) / e.walk_length));
+        at = along(e, Eased(static_cast<double>(now - e.walk_start) / e.walk_length));
       if (at.x != pose.map_x || at.y != pose.map_y) {
         pose.map_x = at.x;
         pose.map_y = at.y;
