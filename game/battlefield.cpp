@@ -66,9 +66,9 @@ void draw_tile(int col, int row, int x, int y) {
 
 }  // namespace
 
-void Lay_Tile_Ground(int column, int row) {
+void Lay_Tile_Ground(int column, int row, int view_x, int view_y) {
   if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) return;
-  const int x = column * kTileSize - world_x, y = row * kTileSize - world_y;
+  const int x = column * kTileSize - view_x, y = row * kTileSize - view_y;
   if (x >= kBattlefieldWidth || y >= kBattlefieldHeight || x <= -kTileSize || y <= -kTileSize)
     return;
   lay_ground(column, row, [x, y](const BOB_TYP* sprite, int frame) {
@@ -78,6 +78,15 @@ void Lay_Tile_Ground(int column, int row) {
     if (y + shown.height > kBattlefieldHeight) shown.height = kBattlefieldHeight - y;
     Draw_BOB16(&shown, lpddsback);
   });
+}
+
+void Lay_Battlefield_Ground(int view_x, int view_y) {
+  const plat::Rect field{0, 0, kBattlefieldWidth, kBattlefieldHeight};
+  DDraw_Fill_Surface(lpddsback, 0, &field);
+  const int first_col = view_x / kTileSize, first_row = view_y / kTileSize;
+  for (int row = first_row; row <= first_row + kBattlefieldHeight / kTileSize; ++row)
+    for (int col = first_col; col <= first_col + kBattlefieldWidth / kTileSize; ++col)
+      Lay_Tile_Ground(col, row, view_x, view_y);
 }
 
 void Draw_Battlefield() {

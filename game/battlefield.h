@@ -14,8 +14,12 @@ void Draw_Battlefield();
 BOB_TYP* Unit_Sprite(int slot);
 
 // Lays a tile's ground as Draw_Battlefield does under its unit (the terrain,
-// then the movement highlight when the tile is in range) at the view's
-// scroll, cut at the battlefield's lower edge. It draws copies of the
-// sprites, so the game's own records stay as the frame left them. A tile off
-// the map or out of view draws nothing.
-void Lay_Tile_Ground(int column, int row);
+// then the movement highlight when the tile is in range) with the view at
+// the scroll given, cut at the battlefield's lower edge. It draws copies of
+// the sprites, so the game's own records stay as the frame left them. A tile
+// off the map or out of that view draws nothing.
+void Lay_Tile_Ground(int column, int row, int view_x, int view_y);
+// Lays the ground of every tile of the view at the scroll given, as
+// Draw_Battlefield does, without units or the map cursor; where the view
+// reaches past the map it is black.
+void Lay_Battlefield_Ground(int view_x, int view_y);

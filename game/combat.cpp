@@ -75,6 +75,10 @@ void Blow_Damage_Range(const game_unit& defender, const game_unit& attacker, flo
   *highest = attack * 2 + spread - defense;
 }
 
+int Defense_Against_Blow(const game_unit& defender, float bonus) {
+  return Effective_Defense(defender, bonus);
+}
+
 int Damage_Behind_Experience(int gained) { return gained; }
 
 void Add_XP(game_unit unit_defend, game_unit unit_attack, int damage) {

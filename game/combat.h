@@ -21,6 +21,10 @@ int Hit_Points_After(int hit_points, int damage);
 void Blow_Damage_Range(const game_unit& defender, const game_unit& attacker, float bonus,
                        int* lowest, int* highest);
 
+// The defender's defense as a blow meets it, with its Defend bonus and a
+// terrain bonus of `bonus` percent: what a roll must beat to deal damage.
+int Defense_Against_Blow(const game_unit& defender, float bonus);
+
 // The damage behind the experience a hero earned by being struck (Add_XP
 // credits a struck hero exactly the damage it took, none for a miss).
 int Damage_Behind_Experience(int gained);

@@ -51,7 +51,7 @@ int Game_Main(void*, int) {
   if (plat::key_down(VK_ESCAPE)) plat::post_message(main_window_handle, WM_DESTROY, 0, 0);
   Start_Clock();
   DDraw_Fill_Surface(lpddsback, 0, nullptr);
-  Pointer_Frame();
+  Pointer_Frame(Feedback_Claim_Pointer);
   Next_Hero_Key();
   battle_over_keys();
   if (Heroes_Done()) Enemy_Phase();

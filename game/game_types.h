@@ -54,3 +54,11 @@ struct TerrainInfo {
   const char* defense_text;   // panel defense text
   int weight;                 // the enemies' liking for the tile
 };
+
+// Where a unit can go: for every tile the most movement points it has left
+// on entering it, -1 where it cannot go, and the neighbour it enters from on
+// the cheapest way there (-1, -1 for none).
+struct MoveMap {
+  int left[kMapRows][kMapColumns];
+  int from_column[kMapRows][kMapColumns], from_row[kMapRows][kMapColumns];
+};

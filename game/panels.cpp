@@ -67,9 +67,8 @@ void draw_terrain_panel() {
 }
 
 void draw_order_menu() {
-  static const char* const labels[] = {"Move", "Attack", "Defend", "Quit"};
   for (int i = 0; i < 4; ++i)
-    text(labels[i], kOrderMenuX, kOrderMenuY[i], orderposition == i ? kRed : kWhite);
+    text(kOrderLabels[i], kOrderMenuX, kOrderMenuY[i], orderposition == i ? kRed : kWhite);
 }
 
 }  // namespace

@@ -11,3 +11,4 @@ void Draw_Info_Panels();
 // their left edge and each label's top.
 constexpr int kOrderMenuX = 375;
 constexpr int kOrderMenuY[4] = {460, 485, 510, 560};
+constexpr const char* kOrderLabels[4] = {"Move", "Attack", "Defend", "Quit"};

@@ -11,6 +11,8 @@ constexpr int VK_LEFT = 37;
 constexpr int VK_UP = 38;
 constexpr int VK_RIGHT = 39;
 constexpr int VK_DOWN = 40;
+constexpr int VK_D = 'D';
+constexpr int VK_M = 'M';
 constexpr int VK_F1 = 0x70;
 
 namespace plat {

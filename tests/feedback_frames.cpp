@@ -1,7 +1,10 @@
-// Plays one battle headless and prints a checksum of the back buffer after
-// every frame: "on" while the feedback layer may be drawing, "off" once a Tab
-// press has switched it off. Built twice, with the layer and with the game
-// alone; feedback_off_test.sh holds the "off" frames of one against the other.
+// Plays one battle headless and prints, after every frame, a checksum of the
+// back buffer and one of the game's state: "on" while the feedback layer may
+// be drawing, "off" once a Tab press has switched it off, "help" for a frame
+// with the aids off in which the layer still drew (the help, which F1 opens
+// in either state, or the notice that the aids are off). Built twice, with
+// the layer and with the game alone; feedback_off_test.sh holds the frames of
+// one against the other.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,19 +21,48 @@ int frames = 0;
 int tab_frame = 0;  // the frame that presses Tab
 int tab_turn = 0;   // press Tab in the first frame of this turn (0: see tab_frame)
 
-// FNV-1a over the visible pixels, a word at a time.
+// FNV-1a, a value at a time.
+struct Sum {
+  uint64_t value = 14695981039346656037u;
+  void add(int64_t v) { value = (value ^ static_cast<uint64_t>(v)) * 1099511628211u; }
+};
+
 uint64_t back_buffer_sum() {
-  uint64_t sum = 14695981039346656037u;
+  Sum sum;
   for (int y = 0; y < lpddsback->height; ++y) {
     const auto* row = reinterpret_cast<const uint16_t*>(lpddsback->memory + y * lpddsback->pitch);
-    for (int x = 0; x < lpddsback->width; ++x) sum = (sum ^ row[x]) * 1099511628211u;
+    for (int x = 0; x < lpddsback->width; ++x) sum.add(row[x]);
   }
-  return sum;
+  return sum.value;
+}
+
+// Everything a frame of the game keeps for the next: units, cursor and view,
+// modes, the range list, the turn and the outcome.
+uint64_t state_sum() {
+  Sum sum;
+  for (int slot = 1; slot < kUnitSlots; ++slot) {
+    const game_unit& u = *Unit_In_Slot(slot);
+    for (int v : {unit_x[slot], unit_y[slot], u.unit_class, u.level, u.hit_points, u.defend_bonus,
+                  u.max_hit_points, u.attack, u.defense, u.movement, u.experience, u.next_level,
+                  int{u.has_acted}, int{u.has_moved}})
+      sum.add(v);
+  }
+  for (int v : {world_x, world_y, curser_x, curser_y, curserindex_x, curserindex_y, int{curserflag},
+                orderposition, int{canmoveflag}, int{attackflag}, int{victoryflag}, int{defeatflag},
+                unit_temp, temp_cx, temp_cy, turn, move_index})
+    sum.add(v);
+  for (int i = 0; i < move_index; ++i) sum.add(move_x[i] * 64 + move_y[i]);
+  return sum.value;
 }
 
 void after_each_frame() {
-  std::printf("%s %d %016llx turn %d\n", tab_frame && frames >= tab_frame ? "off" : "on", frames,
-              static_cast<unsigned long long>(back_buffer_sum()), turn);
+  const bool off = tab_frame && frames >= tab_frame;
+  std::printf("%s %d %016llx %016llx turn %d\n",
+              !off              ? "on"
+              : Feedback_Drew() ? "help"
+                                : "off",
+              frames, static_cast<unsigned long long>(back_buffer_sum()),
+              static_cast<unsigned long long>(state_sum()), turn);
   ++frames;
   // Tab is read at the start of the layer's step, so it acts in the frame it
   // is pressed for.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The feedback layer in a real window under Xvfb: framed panels and the help
-# hint at the start, F1's help and any key closing it, Space walking the
-# cursor to each hero in turn while they defend, the enemy phase played back
-# with its pictures changing over more than a second, a forecast with its
-# warning, and Tab giving back the game's own picture. The screenshots stay
-# in <build>/screenshots/xvfb_feedback_*.png.
+# The feedback layer in a real window under Xvfb: framed panels, the help
+# hint and the count of enemies at the start, F1's help and any key closing
+# it, the overview (M) and the danger shading (D) showing and hiding, Space
+# walking the cursor to each hero in turn while they defend, the enemy phase
+# played back with its banners, the view taken to the enemies acting out of
+# it and brought back, a forecast with its warning, and Tab giving back the
+# game's own picture. The screenshots stay in
+# <build>/screenshots/xvfb_feedback_*.png.
 set -euo pipefail
 build=${1:?build directory}
 cd "$build"
@@ -24,6 +26,7 @@ declare -A colour=(
   [red]="r >= 230 && g >= 70 && g <= 115 && b >= 50 && b <= 100"
   [orange]="r >= 230 && g >= 130 && g <= 170 && b >= 40 && b <= 80"
   [lit]="r + g + b > 0"
+  [danger]="r >= 235 && g >= 90 && g <= 130 && b >= 60 && b <= 100"
 )
 count() { count_pixels "$shots/$1" "$2" "${colour[$3]}"; }
 status=0
@@ -41,6 +44,22 @@ check_shot "panels behind the texts" xvfb_feedback_start.png \
   "[ \$(count xvfb_feedback_start.png $strip_spot lit) -eq 900 ]"
 check_shot "the F1 hint in the first turn" xvfb_feedback_start.png \
   "[ \$(count xvfb_feedback_start.png 70x18+724+574 gold) -gt 20 ]"
+
+check_shot "the enemies left in the unit panel" xvfb_feedback_start.png \
+  "[ \$(count xvfb_feedback_start.png 240x16+20+574 gold) -gt 50 ]"
+
+press "$id" m
+check_shot "M shows the overview" xvfb_feedback_overview.png \
+  "[ \$(count xvfb_feedback_overview.png 580x3+110+6 gold) -gt 800 ]"
+press "$id" m
+check_shot "M hides it" xvfb_feedback_overview_closed.png \
+  "[ \$(count xvfb_feedback_overview_closed.png 580x3+110+6 gold) -lt 50 ]"
+press "$id" d
+check_shot "D shades the tiles in danger" xvfb_feedback_danger.png \
+  "[ \$(count xvfb_feedback_danger.png 800x448+0+0 danger) -gt 200 ]"
+press "$id" d
+check_shot "D hides the shading" xvfb_feedback_danger_off.png \
+  "[ \$(count xvfb_feedback_danger_off.png 800x448+0+0 danger) -lt 20 ]"
 
 press "$id" F1
 check_shot "F1 shows the help" xvfb_feedback_help.png \
@@ -63,6 +82,7 @@ for hero in Zuroru Sabra Baldur; do
   press "$id" Down
   press "$id" Down
   if [[ $hero == Baldur ]]; then
+    import -window "$id" "$shots/xvfb_feedback_home.png"
     ffmpeg -loglevel error -f x11grab -draw_mouse 0 -framerate 20 -video_size "${WIDTH}x${HEIGHT}" \
       -i "$DISPLAY+$X,$Y" -t 60 \
       -filter_complex '[0:v]split=2[a][b];[a]crop=300:2:250:197[strip];[b]fps=5[look]' \
@@ -104,6 +124,21 @@ echo "playback: opening banner from ${first_enemy:-never} ms, closing banner unt
 check "the playback opens with the enemy phase banner" "[ -n \"$first_enemy\" ]"
 check "and closes with the player's banner" "[ -n \"$last_yours\" ]"
 check "over more than a second" "[ -n \"$first_enemy\" ] && [ -n \"$last_yours\" ] && [ \$(( ${last_yours:-0} - ${first_enemy:-0} )) -ge 1000 ]"
+# Every enemy acts out of the view in the first phase: the view goes to them
+# (most of the battlefield differs from the player's own view) and comes
+# back (the last picture shows it again, but for the units that moved).
+differing() {
+  compare -metric AE -fuzz 4% "$1[800x448+0+0]" "$shots/xvfb_feedback_home.png[800x448+0+0]" \
+    null: 2>&1 | awk '{ printf "%d", $1 }'
+}
+away=0 last=""
+for picture in "$shots"/xvfb_feedback_playback_*.png; do
+  [[ $(differing "$picture") -gt 180000 ]] && away=$((away + 1))
+  last=$picture
+done
+echo "playback: $away pictures of the view away from the player's"
+check "the view follows the enemies out of sight" "[ $away -ge 3 ]"
+check "and comes back" "[ -n \"$last\" ] && [ \$(differing \"$last\") -lt 60000 ]"
 check_shot "no banner once it is over" xvfb_feedback_after_playback.png \
   "[ \$(count xvfb_feedback_after_playback.png 300x2+250+197 red) -lt 50 ] && [ \$(count xvfb_feedback_after_playback.png 300x2+250+197 gold) -lt 50 ]"
 

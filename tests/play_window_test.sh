@@ -33,6 +33,7 @@ count() {
         r = hex(substr(h, 1, 2)); g = hex(substr(h, 3, 2)); b = hex(substr(h, 5, 2))
         if ((test == "red" && r >= 240 && g <= 16 && b <= 16) ||
             (test == "white" && r >= 240 && g >= 240 && b >= 240) ||
+            (test == "grey" && r >= 100 && r <= 140 && g >= 100 && g <= 140 && b >= 100 && b <= 140) ||
             (test == "lit" && r + g + b > 30)) n++
       }
     } END { print n + 0 }'
@@ -93,9 +94,11 @@ red_after=$(count play_menu_open.png 60x16+375+460 red)
 white_after=$(count play_menu_open.png 60x16+375+460 white)
 check "\"Move\" in red with the menu open ($red_after red pixels)" \
   "[ $red_before -eq 0 ] && [ $red_after -gt 20 ] && [ $white_after -eq 0 ]"
+# "Attack" is not highlighted; with nobody beside Zuroru the battle aids draw
+# it dimmed, as an order that cannot be carried out, yet it is there.
 attack_red=$(count play_menu_open.png 60x16+375+485 red)
-attack_white=$(count play_menu_open.png 60x16+375+485 white)
-check "\"Attack\" stays white" "[ $attack_red -eq 0 ] && [ $attack_white -gt 20 ]"
+attack_grey=$(count play_menu_open.png 60x16+375+485 grey)
+check "\"Attack\" is not highlighted, and dimmed" "[ $attack_red -eq 0 ] && [ $attack_grey -gt 20 ]"
 
 # The unit panel: none on the empty first tile, lines of text on Zuroru.
 panel_before=$(count play_start.png 330x115+25+453 white)

@@ -240,3 +240,60 @@ TEST_F(MovementTest, SurroundedUnitPlusOwnTileLeavesOneEntry) {
 }
 
 }  // namespace
+
+// The read-only search gives the range list's tiles, whoever stands where,
+// and a way to each that the rule would let the unit walk at that cost.
+TEST(MoveMap, AgreesWithTheRangeListAndWalksTheCheapestWay) {
+  const struct {
+    int x, y, movement;
+    std::vector<Tile> others;  // other units, which block
+  } cases[] = {
+      {2, 2, 4, {{3, 1}, {1, 3}}},                        // Zuroru at the start
+      {28, 19, 5, {}},                                    // the boss in his corner
+      {15, 9, 9, {{14, 9}, {15, 10}}},                    // among the mountains, half shut in
+      {5, 15, 12, {{6, 15}, {5, 16}, {4, 15}, {5, 14}}},  // shut in: no way out
+      {1, 1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.x << "," << c.y);
+    Clear_Map();
+    unit_x[1] = c.x, unit_y[1] = c.y;
+    Zuroruinfo.movement = c.movement;
+    for (size_t i = 0; i < c.others.size(); ++i) {
+      unit_x[4 + i] = c.others[i].first;
+      unit_y[4 + i] = c.others[i].second;
+    }
+    const int columns_before[kUnitSlots] = {unit_x[0], unit_x[1], unit_x[2], unit_x[3], unit_x[4],
+                                            unit_x[5], unit_x[6], unit_x[7], unit_x[8], unit_x[9]};
+    MoveMap map;
+    Map_Moves(c.x, c.y, c.movement, unit_x, unit_y, &map);
+    EXPECT_TRUE(std::equal(unit_x, unit_x + kUnitSlots, columns_before)) << "it moved a unit";
+    Clear_Moves();
+    Unit_Movement(c.x, c.y);
+    const std::vector<Tile> list = Range_List();
+    const std::set<Tile> range(list.begin(), list.end());
+    std::set<Tile> mapped;
+    for (int row = 0; row < kMapRows; ++row)
+      for (int col = 0; col < kMapColumns; ++col)
+        if (map.left[row][col] >= 0) mapped.insert({col, row});
+    EXPECT_EQ(range, mapped);
+    // Each way runs back to the start over neighbours that a unit may enter,
+    // and costs what the points left say.
+    for (const Tile& t : mapped) {
+      int col = t.first, row = t.second, cost = 0;
+      for (int steps = 0; (col != c.x || row != c.y) && steps < 64; ++steps) {
+        cost += Movement_Cost(col, row);
+        const int from_col = map.from_column[row][col], from_row = map.from_row[row][col];
+        ASSERT_EQ(1, std::abs(from_col - col) + std::abs(from_row - row));
+        col = from_col, row = from_row;
+      }
+      ASSERT_EQ(Tile(c.x, c.y), Tile(col, row))
+          << "no way back from " << t.first << "," << t.second;
+      EXPECT_EQ(c.movement - cost, map.left[t.second][t.first]);
+    }
+    if (c.others.empty()) {
+      EXPECT_EQ(Reachable(c.x, c.y, c.movement), mapped);
+    }
+  }
+  Clear_Moves();
+}

@@ -115,12 +115,56 @@ TEST_F(PointerTest, APointerRestingAtAnEdgeScrollsTheViewAtAPaceToWhereTheArrows
 TEST_F(PointerTest, KeysMovingTheCursorStopAnEdgeScroll) {
   hover(tile(6, 3));
   point_at(790, 200);
-  frame();
-  ASSERT_EQ(64, world_x) << "the first scroll comes at once";
+  for (int i = 0; i < 20 && world_x == 0; ++i) frame();
+  ASSERT_EQ(64, world_x) << "no scroll after half a second at the edge";
   keys("L");  // the player takes over
   const CursorPlace after_key = cursor();
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_EQ(after_key, cursor());
+}
+
+TEST_F(PointerTest, AtTheEdgeTheViewWaitsAMomentBeforeItScrolls) {
+  // Sabra at the view's right edge, the pointer brought to her and resting.
+  place(2, 12, 3);
+  hover(tile(6, 3));
+  const uint32_t arrived = start_clock_count;
+  point_at(780, 3 * 64 + 32);
+  uint32_t first_scroll = 0;
+  for (int i = 0; i < 40 && !first_scroll; ++i) {
+    frame();
+    if (world_x) first_scroll = start_clock_count - arrived;
+  }
+  EXPECT_GE(first_scroll, 400u) << "the view scrolled before the pointer had rested";
+  EXPECT_LE(first_scroll, 600u) << "the view never scrolled";
+
+  // Brought there and clicked a moment later, the click finds her.
+  new_battle();
+  place(2, 12, 3);
+  hover(tile(6, 3));
+  point_at(780, 3 * 64 + 32);
+  for (int i = 0; i < 6; ++i) frame();
+  click({780, 3 * 64 + 32});
+  EXPECT_FALSE(curserflag) << "the click missed Sabra";
+  EXPECT_EQ(2, Slot_At(curserindex_x, curserindex_y));
+}
+
+TEST_F(PointerTest, AClickActsOnTheTileUnderItWhenTheButtonWentDown) {
+  // Zuroru moves to the tile at the view's right edge by a double click: the
+  // first click scrolls the view to reach it and moves him; the second, made
+  // over the same picture, finds him there and opens his menu.
+  place(1, 10, 3);
+  click(tile(10, 3));
+  click(kMenu[0]);
+  ASSERT_TRUE(canmoveflag);
+  click_at(780, 3 * 64 + 32);
+  click_at(780, 3 * 64 + 32);
+  frame();
+  ASSERT_EQ(12, unit_x[1]) << "the first click did not move him";
+  ASSERT_EQ(64, world_x);
+  frame();
+  EXPECT_FALSE(curserflag) << "the second click did not act on him";
+  EXPECT_EQ(0, orderposition);
+  EXPECT_EQ(12, curserindex_x);
 }
 
 TEST_F(PointerTest, AClickIsAnEnterOnTheTileUnderItInTheSameFrame) {

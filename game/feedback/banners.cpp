@@ -13,10 +13,10 @@ constexpr int kWidth = 440;
 constexpr int kHeight = 60;
 constexpr int kTop = 194;  // across the middle of the battlefield
 constexpr int kSlide = 160;
-constexpr int kTextScale = 3;
 
-const char* const kTexts[kBanners] = {"Enemy phase", "Your turn"};
-const COLORREF kEdges[kBanners] = {look::kDamage, look::kGold};
+const char* const kTexts[kBanners] = {"Enemy phase", "Your turn", "The enemies hold their ground"};
+const COLORREF kEdges[kBanners] = {look::kDamage, look::kGold, look::kMuted};
+const int kTextScales[kBanners] = {3, 3, 2};
 
 look::Painting arts[kBanners];
 
@@ -35,8 +35,9 @@ bool paint(Banner banner, BOB_TYP* bob) {
   look::fill(s, 0, kHeight - 5, kWidth, kHeight - 3, edge);
   TextArt text;
   if (!Render_Text_Art(&text, kTexts[banner], look::kWhite, look::kInk)) return false;
-  Draw_Text_Art(text, (kWidth - text.width * kTextScale) / 2,
-                (kHeight - text.height * kTextScale) / 2, kTextScale, s);
+  const int scale = kTextScales[banner];
+  Draw_Text_Art(text, (kWidth - text.width * scale) / 2, (kHeight - text.height * scale) / 2, scale,
+                s);
   Destroy_BOB(&text.bob);
   return true;
 }

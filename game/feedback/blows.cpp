@@ -4,6 +4,7 @@
 
 #include "game/feedback/effects.h"
 #include "game/feedback/look.h"
+#include "game/feedback/notices.h"
 
 namespace feedback {
 
@@ -19,7 +20,7 @@ void Show_Blow(int slot, int column, int row, int loss, uint32_t at, bool in_pla
                 : loss < 0 ? "+%d"
                            : "%d",
                 loss < 0 ? -loss : loss);
-  const COLORREF color = loss > 0 ? look::kDamage : loss < 0 ? look::kHeal : look::kWhite;
+  const COLORREF color = loss > 0 ? look::kLossNumber : loss < 0 ? look::kHeal : look::kWhite;
   if (!Render_Text_Art(&number->art, text, color, look::kInk)) number->active = false;
 }
 
@@ -28,12 +29,8 @@ void Show_Fall(int slot, int column, int row, uint32_t at, bool in_playback) {
 }
 
 void Show_Level_Up(int slot, int column, int row, const game_unit& before, const game_unit& after,
-                   uint32_t at, bool in_playback) {
-  Effect* notice = New_Effect(kEffectNotice, slot, column * kTileSize, row * kTileSize, at,
-                              kNoticeLength, in_playback);
-  if (!notice) return;
-  notice->before = before;
-  notice->after = after;
+                   uint32_t at) {
+  Queue_Level_Up(slot, column, row, before, after, at);
 }
 
 void Sound_Blow(uint32_t at, bool in_playback) {

@@ -21,7 +21,6 @@ Effect* New_Effect(EffectKind kind, int slot, int map_x, int map_y, uint32_t sta
     e.length = length;
     e.in_playback = in_playback;
     e.fired = false;
-    e.before = e.after = game_unit{};
     return &e;
   }
   return nullptr;

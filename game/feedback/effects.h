@@ -1,6 +1,6 @@
-// Timed effects on the map: flashes, fading deaths, floating numbers,
-// level-up notices and the sound of a blow, each starting at a time of the
-// frame clock and lasting a while.
+// Timed effects on the map: flashes, fading deaths, floating numbers and the
+// sound of a blow, each starting at a time of the frame clock and lasting a
+// while.
 #pragma once
 #include <cstdint>
 
@@ -9,19 +9,18 @@
 
 namespace feedback {
 
-enum EffectKind { kEffectFlash, kEffectFade, kEffectNumber, kEffectNotice, kEffectSound };
+enum EffectKind { kEffectFlash, kEffectFade, kEffectNumber, kEffectSound };
 
 struct Effect {
   bool active = false;
   EffectKind kind = kEffectFlash;
-  bool in_playback = false;     // part of the enemy phase's playback
-  int slot = 0;                 // the unit it shows on
-  int map_x = 0, map_y = 0;     // top-left pixel of its tile on the map
-  uint32_t start = 0;           // frame clock time, ms
-  uint32_t length = 0;          // ms
-  bool fired = false;           // kEffectSound: played
-  game_unit before{}, after{};  // kEffectNotice: the hero's values
-  TextArt art;                  // kEffectNumber: the number
+  bool in_playback = false;  // part of the enemy phase's playback
+  int slot = 0;              // the unit it shows on
+  int map_x = 0, map_y = 0;  // top-left pixel of its tile on the map
+  uint32_t start = 0;        // frame clock time, ms
+  uint32_t length = 0;       // ms
+  bool fired = false;        // kEffectSound: played
+  TextArt art;               // kEffectNumber: the number
 };
 
 constexpr int kMaxEffects = 48;

@@ -1,5 +1,5 @@
 // What floats over the units for a moment: lost hit points rising from the
-// unit struck, and a "Level up!" notice with the values that rose.
+// unit struck; and the sound of each blow when its time comes.
 #pragma once
 #include <cstdint>
 
@@ -8,7 +8,6 @@
 namespace feedback {
 
 void Draw_Floating_Numbers(const GameView& game, uint32_t now);
-void Draw_Level_Notices(const GameView& game, uint32_t now);
 // Plays the sound of a blow for every blow whose time has come.
 void Play_Due_Sounds(const GameView& game, uint32_t now);
 

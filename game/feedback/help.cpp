@@ -16,7 +16,7 @@ constexpr int kLeft = (kBattlefieldWidth - kWidth) / 2;
 constexpr int kTop = (kBattlefieldHeight - kHeight) / 2;
 constexpr int kMargin = 24;
 constexpr int kKeyColumn = 130;  // where the explanations start
-constexpr int kLine = 17;
+constexpr int kLine = 16;
 
 struct Line {
   const char* key;  // null: a line of prose
@@ -27,25 +27,32 @@ struct Line {
 // The help, line by line; an empty text leaves a gap.
 const Line kLines[] = {
     {nullptr, "The battle", look::kGold},
-    {nullptr, "Your three heroes face Morgen and his five soldiers. Win by", look::kWhite},
-    {nullptr, "felling every enemy; the battle is lost when all heroes fall.", look::kWhite},
-    {nullptr, "Each turn every hero may move, then attack a unit next to it", look::kWhite},
-    {nullptr, "or defend. When all have acted, the enemies move and strike.", look::kWhite},
-    {nullptr, "Forests and hills shelter a defender; water leaves it exposed.", look::kWhite},
+    {nullptr, "Your three heroes face Morgen and his five soldiers: fell them all", look::kWhite},
+    {nullptr, "to win; the battle is lost when all heroes fall. Each turn every hero",
+     look::kWhite},
+    {nullptr, "may move, then attack a unit next to it or defend; then the enemies", look::kWhite},
+    {nullptr, "move and strike. Forests and hills shelter; water exposes.", look::kWhite},
     {nullptr, "", 0},
     {nullptr, "Keys", look::kGold},
     {"Arrow keys", "move the map cursor, or choose in the order menu", look::kWhite},
     {"Enter", "select a hero, give the order, pick the tile", look::kWhite},
     {"Space", "put the cursor on the next hero still to act", look::kWhite},
-    {"Tab", "hide or show these battle aids", look::kWhite},
-    {"F1", "open or close this help", look::kWhite},
+    {"M", "the whole battlefield; click a place to go there", look::kWhite},
+    {"D", "shade the tiles the enemies can strike next", look::kWhite},
+    {"Tab", "hide or show the battle aids (not this help)", look::kWhite},
+    {"F1", "open or close this help, with the aids on or off", look::kWhite},
     {"F11", "full screen and back", look::kWhite},
     {"Escape", "leave the game", look::kWhite},
     {"Mouse", "point to move the cursor; a click is Enter", look::kWhite},
     {nullptr, "", 0},
-    {nullptr, "Bars under the units show their hit points; darker heroes", look::kMuted},
-    {nullptr, "have acted this turn. Aim an attack to see what it can do.", look::kMuted},
+    {nullptr, "The aids that Tab hides: hit-point bars, darker heroes that have", look::kMuted},
+    {nullptr, "acted, the enemy phase followed, blows, level-ups, forecasts, a", look::kMuted},
+    {nullptr, "move's range and way, the map, danger and the panels' numbers.", look::kMuted},
 };
+
+constexpr int kFirstLineY = 52, kCloseY = kHeight - 28;
+static_assert(kFirstLineY + static_cast<int>(sizeof kLines / sizeof kLines[0]) * kLine <= kCloseY,
+              "the help's lines run into its closing line");
 
 look::Painting panel;
 
@@ -62,7 +69,7 @@ bool paint(BOB_TYP* bob) {
     Draw_Text_Art(title, (kWidth - title.width * 2) / 2, 14, 2, s);
     Destroy_BOB(&title.bob);
   }
-  int y = 58;
+  int y = kFirstLineY;
   for (const Line& line : kLines) {
     if (line.key) {
       Draw_Text_GDI(line.key, kMargin, y, look::kGold, s);
@@ -72,7 +79,7 @@ bool paint(BOB_TYP* bob) {
     }
     y += kLine;
   }
-  Draw_Text_GDI("Press any key to close.", kMargin, kHeight - 28, look::kMuted, s);
+  Draw_Text_GDI("Press any key to close.", kMargin, kCloseY, look::kMuted, s);
   return true;
 }
 
@@ -85,8 +92,29 @@ void Draw_Help() {
   Draw_BOB16(&shown, lpddsback);
 }
 
+void Draw_Off_Notice() {
+  static look::Painting plate;
+  const BOB_TYP* picture = look::painted(plate, [](BOB_TYP* bob) {
+    const char* text = "Battle aids off.   Tab: on again   F1: help";
+    const int w = Text_Width(text) + 24, h = 24;
+    if (!Create_BOB(bob, (kBattlefieldWidth - w) / 2, 8, w, h, 1, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY,
+                    0, 16))
+      return false;
+    plat::Surface* s = bob->frames[0];
+    look::fill(s, 0, 0, w, h, look::kGold);
+    look::fill(s, 1, 1, w - 1, h - 1, look::kPanelTop);
+    Draw_Text_GDI(text, 12, 4, look::kWhite, s);
+    return true;
+  });
+  if (!picture) return;
+  BOB_TYP shown = *picture;
+  Draw_BOB16(&shown, lpddsback);
+}
+
 void Draw_Help_Hint(const GameView& game) {
-  if (game.turn == 1) Draw_Text_GDI("F1: help", kHintX, kHintY, look::kGold, lpddsback);
+  // Bright in the first turn, quiet after, yet always there.
+  Draw_Text_GDI("D: danger", kHintX, kHintY - 20, look::kMuted, lpddsback);
+  Draw_Text_GDI("F1: help", kHintX, kHintY, game.turn == 1 ? look::kGold : look::kMuted, lpddsback);
 }
 
 }  // namespace feedback

@@ -7,7 +7,7 @@
 namespace feedback {
 namespace {
 
-constexpr int kKeys[] = {VK_TAB, VK_F1};
+constexpr int kKeys[] = {VK_TAB, VK_F1, VK_M, VK_D};
 constexpr int kCount = sizeof kKeys / sizeof kKeys[0];
 bool held[kCount];
 uint32_t presses_seen = 0;
@@ -17,7 +17,7 @@ uint32_t presses_seen = 0;
 LayerKeys Read_Layer_Keys() {
   LayerKeys keys{};
   keys.any = plat::key_presses() != presses_seen;
-  bool* pressed[] = {&keys.tab, &keys.help};
+  bool* pressed[] = {&keys.tab, &keys.help, &keys.map, &keys.danger};
   for (int i = 0; i < kCount; ++i) {
     const bool down = plat::key_down(kKeys[i]);
     *pressed[i] = down && !held[i];

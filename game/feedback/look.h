@@ -21,6 +21,9 @@ constexpr COLORREF kGold = rgb(250, 204, 92);
 constexpr COLORREF kMuted = rgb(150, 160, 190);
 constexpr COLORREF kInk = rgb(14, 12, 20);  // outlines and shadows
 constexpr COLORREF kDamage = rgb(255, 92, 72);
+// A loss's number: light enough to stand out from the red of a tunic, with
+// its dark outline standing out from anything light.
+constexpr COLORREF kLossNumber = rgb(255, 196, 168);
 constexpr COLORREF kHeal = rgb(120, 236, 120);
 constexpr COLORREF kWarning = rgb(255, 150, 60);
 constexpr COLORREF kBarGreen = rgb(72, 208, 88);

@@ -48,14 +48,15 @@ void Fill_On_Map(int left, int top, int right, int bottom, COLORREF color) {
   Draw_Rectangle(left, top, right, bottom, look::pixel(color), lpddsback);
 }
 
-void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots]) {
-  bool drew = false;
+void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots], Ground* ground) {
+  bool drew = ground->whole || ground->tinted;
   // First every tile whose unit the layer draws itself is laid bare...
   for (int slot = 1; slot < kUnitSlots; ++slot) {
     const UnitView& unit = game.units[slot];
-    if (!poses[slot].by_layer || !On_Map(unit)) continue;
-    if (!Tile_In_View(game, unit.column, unit.row)) continue;
-    View_Lay_Tile(unit.column, unit.row);
+    if (ground->whole || !poses[slot].by_layer || !On_Map(unit)) continue;
+    if (!Tile_In_View(game, unit.column, unit.row) || ground->laid[unit.row][unit.column]) continue;
+    View_Lay_Tile(unit.column, unit.row, game.view_x, game.view_y);
+    ground->laid[unit.row][unit.column] = true;
     drew = true;
   }
   // ...then those units are drawn where and as the layer shows them.

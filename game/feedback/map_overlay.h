@@ -5,11 +5,15 @@
 #include <cstdint>
 
 #include "engine/text.h"
+#include "game/feedback/ground.h"
 #include "game/feedback/poses.h"
 
 namespace feedback {
 
-void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots]);
+// The units the layer shows itself (by_layer), each over its tile laid
+// afresh unless the ground has it laid already, then the map cursor again
+// when anything was drawn over it.
+void Draw_Units(const GameView& game, const UnitPose poses[kUnitSlots], Ground* ground);
 void Draw_Hit_Point_Bars(const GameView& game, const UnitPose poses[kUnitSlots]);
 void Draw_Target_Marks(const GameView& game, uint32_t now);
 

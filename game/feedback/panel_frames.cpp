@@ -69,6 +69,11 @@ plat::Surface* panel_art() {
 
 }  // namespace
 
+PanelRect Panel_Box(PanelBox box) {
+  const Box& b = kBoxes[box];
+  return {b.left, b.top, b.right, b.bottom};
+}
+
 void Draw_Panel_Frames() {
   plat::Surface* source = panel_art();
   if (!source || !lpddsback || lpddsback->height < kStripTop + kStripHeight ||

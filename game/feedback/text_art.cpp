@@ -30,6 +30,18 @@ void measure(plat::Surface* s, int* width, int* height) {
 
 }  // namespace
 
+int Text_Width(const char* text) {
+  // Drawn once into a scratch surface of its own and measured.
+  static plat::Surface* scratch =
+      DDraw_Create_Surface(kArtWidth * 3, kArtHeight, DDSCAPS_SYSTEMMEMORY, 0);
+  if (!scratch || !text) return 0;
+  DDraw_Fill_Surface(scratch, 0, nullptr);
+  Draw_Text_GDI(text, 0, 0, look::kWhite, scratch);
+  int width = 0, height = 0;
+  measure(scratch, &width, &height);
+  return width;
+}
+
 bool Render_Text_Art(TextArt* art, const char* text, COLORREF color, COLORREF outline) {
   art->width = art->height = 0;
   if (!art->bob.frames[0] && !Create_BOB(&art->bob, 0, 0, kArtWidth, kArtHeight, 1, BOB_VISIBLE,

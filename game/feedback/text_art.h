@@ -15,6 +15,10 @@ struct TextArt {
 // Renders text in color with a one-pixel outline; the sprite is made on first
 // use. False when it cannot be made (then nothing is drawn).
 bool Render_Text_Art(TextArt* art, const char* text, COLORREF color, COLORREF outline);
+// The width in pixels of a line of text as Draw_Text_GDI draws it; 0 when
+// nothing can be drawn.
+int Text_Width(const char* text);
+
 // Draws the text with its top-left corner at (x, y), scale times its size.
 void Draw_Text_Art(const TextArt& art, int x, int y, int scale, plat::Surface* dest);
 

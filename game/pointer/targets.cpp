@@ -15,9 +15,9 @@ constexpr int kAbove = 5, kBand = 25;
 
 }  // namespace
 
-bool Tile_At_Point(int x, int y, int* column, int* row) {
+bool Tile_At_Point(int x, int y, int view_x, int view_y, int* column, int* row) {
   if (x < 0 || y < 0 || x >= kBattlefieldWidth || y >= kBattlefieldHeight) return false;
-  const int c = (x + world_x) / kTileSize, r = (y + world_y) / kTileSize;
+  const int c = (x + view_x) / kTileSize, r = (y + view_y) / kTileSize;
   if (c >= kMapColumns || r >= kMapRows) return false;
   *column = c;
   *row = r;

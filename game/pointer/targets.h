@@ -2,9 +2,9 @@
 // the order menu.
 #pragma once
 
-// The map tile under the point, with the view as it is scrolled now; false
+// The map tile under the point, with the view at the scroll given; false
 // below the battlefield or off the map.
-bool Tile_At_Point(int x, int y, int* column, int* row);
+bool Tile_At_Point(int x, int y, int view_x, int view_y, int* column, int* row);
 
 // The order-menu entry whose label is under the point: 0 Move, 1 Attack,
 // 2 Defend, 3 Quit; -1 for none.

@@ -49,3 +49,22 @@ WalkResult Walk_Cursor(int column, int row, int scrolls_x, int scrolls_y) {
   result.arrived = curserindex_x == column && curserindex_y == row;
   return result;
 }
+
+void Walk_Into_View(int column, int row) {
+  if (!curserflag) return;
+  const int x = column * kTileSize - world_x, y = row * kTileSize - world_y;
+  const bool in_view =
+      x >= 0 && x + kTileSize <= kBattlefieldWidth && y >= 0 && y + kTileSize <= kBattlefieldHeight;
+  if (!in_view) {
+    // Past the tile by half a view and back: the scroll stops with the view
+    // reaching half a view beyond it, and the way back does not scroll.
+    constexpr int kHalfColumns = 5, kHalfRows = 2;
+    const int past_column = column > curserindex_x ? column + kHalfColumns : column - kHalfColumns;
+    const int past_row = row > curserindex_y ? row + kHalfRows : row - kHalfRows;
+    if (x < 0 || x + kTileSize > kBattlefieldWidth)
+      Walk_Cursor(past_column, curserindex_y, kAnyScrolls, kAnyScrolls);
+    if (y < 0 || y + kTileSize > kBattlefieldHeight)
+      Walk_Cursor(curserindex_x, past_row, kAnyScrolls, kAnyScrolls);
+  }
+  Walk_Cursor(column, row, kAnyScrolls, kAnyScrolls);
+}

@@ -30,3 +30,9 @@ constexpr int kAnyScrolls = 64;
 // undone and the walk stops on that axis. The walk also stops where a step
 // changes nothing.
 WalkResult Walk_Cursor(int column, int row, int scrolls_x, int scrolls_y);
+
+// Walks the map cursor to the tile with the arrow keys' own steps so that
+// the view, when it must scroll, ends with the tile near its middle, as far
+// as the keys' limits allow; only in the modes where the arrows move the
+// cursor.
+void Walk_Into_View(int column, int row);

@@ -4,8 +4,15 @@
 
 void Feedback_Frame(const GameView&) {}
 void Feedback_Toggle_Help() {}
+bool Feedback_Claim_Pointer(int, int, bool, int* column, int* row) {
+  *column = *row = -1;
+  return false;
+}
 bool Feedback_Enabled() { return false; }
 void Feedback_Set_Enabled(bool) {}
 void Feedback_Reset() {}
+void Feedback_Set_Playback_Pace(int) {}
 bool Feedback_Playback_Running() { return false; }
 bool Feedback_Help_Shown() { return false; }
+bool Feedback_Drew() { return false; }
+bool Feedback_Overview_Shown() { return false; }
