@@ -14,11 +14,19 @@ struct KeyCode {
   SDL_Scancode scancode;
 };
 constexpr KeyCode kKeys[] = {
-    {VK_TAB, SDL_SCANCODE_TAB},         {VK_RETURN, SDL_SCANCODE_RETURN},
-    {VK_RETURN, SDL_SCANCODE_KP_ENTER}, {VK_ESCAPE, SDL_SCANCODE_ESCAPE},
-    {VK_SPACE, SDL_SCANCODE_SPACE},     {VK_LEFT, SDL_SCANCODE_LEFT},
-    {VK_UP, SDL_SCANCODE_UP},           {VK_RIGHT, SDL_SCANCODE_RIGHT},
-    {VK_DOWN, SDL_SCANCODE_DOWN},       {VK_F1, SDL_SCANCODE_F1},
+    {VK_TAB, SDL_SCANCODE_TAB},
+    {VK_RETURN, SDL_SCANCODE_RETURN},
+    {VK_RETURN, SDL_SCANCODE_KP_ENTER},
+    {VK_ESCAPE, SDL_SCANCODE_ESCAPE},
+    {VK_SPACE, SDL_SCANCODE_SPACE},
+    {VK_LEFT, SDL_SCANCODE_LEFT},
+    {VK_UP, SDL_SCANCODE_UP},
+    {VK_RIGHT, SDL_SCANCODE_RIGHT},
+    {VK_DOWN, SDL_SCANCODE_DOWN},
+    {VK_F1, SDL_SCANCODE_F1},
+    {VK_F2, SDL_SCANCODE_F2},
+    {VK_F, SDL_SCANCODE_F},
+    {VK_N, SDL_SCANCODE_N},
 };
 
 constexpr int kCodes = 256;
@@ -50,6 +58,7 @@ bool sdl_key_down(int virtual_key) {
 }
 
 KeySource current = sdl_key_down;
+KeyTap tap = nullptr;
 bool was_down[kCodes];  // what key_down answered at the key's last read
 uint32_t presses = 0;
 
@@ -60,20 +69,23 @@ bool known(int virtual_key) { return virtual_key >= 0 && virtual_key < kCodes; }
 bool key_down(int virtual_key) {
   watch_presses();
   // The sources pump their events first, so a press that just arrived counts.
-  const bool held = current(virtual_key) || pad_key_down(virtual_key);
-  if (!known(virtual_key)) return held;
+  KeyRead read{current(virtual_key) || pad_key_down(virtual_key), false};
+  if (known(virtual_key)) read.pressed = pressed_since_read[virtual_key].exchange(false);
+  if (tap) read = tap(virtual_key, false, read);
+  if (!known(virtual_key)) return read.held;
   // A press event since the last read is a new press even when the key was
   // down then too: it must have been let go in between.
-  const bool pressed = pressed_since_read[virtual_key].exchange(false);
-  if (pressed || (held && !was_down[virtual_key])) ++presses;
-  was_down[virtual_key] = held || pressed;
-  return held || pressed;
+  if (read.pressed || (read.held && !was_down[virtual_key])) ++presses;
+  was_down[virtual_key] = read.held || read.pressed;
+  return read.held || read.pressed;
 }
 
 bool key_peek(int virtual_key) {
   watch_presses();
-  const bool held = current(virtual_key) || pad_key_down(virtual_key);
-  return held || (known(virtual_key) && pressed_since_read[virtual_key]);
+  KeyRead read{current(virtual_key) || pad_key_down(virtual_key), false};
+  if (known(virtual_key)) read.pressed = pressed_since_read[virtual_key];
+  if (tap) read = tap(virtual_key, true, read);
+  return read.held || read.pressed;
 }
 
 uint32_t key_presses() { return presses; }
@@ -82,6 +94,8 @@ void set_key_source(KeySource source) {
   current = source ? source : sdl_key_down;
   for (auto& pressed : pressed_since_read) pressed = false;
 }
+
+void set_key_tap(KeyTap key_tap) { tap = key_tap; }
 
 void note_key_press(int virtual_key) {
   if (known(virtual_key)) pressed_since_read[virtual_key] = true;
