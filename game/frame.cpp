@@ -9,6 +9,7 @@
 #include "game/enemy_phase.h"
 #include "game/feedback/feedback.h"
 #include "game/game_sounds.h"
+#include "game/keep/keep.h"
 #include "game/movement.h"
 #include "game/orders.h"
 #include "game/panels.h"
@@ -47,6 +48,13 @@ void show_outcome(BOB_TYP* picture, int sound) {
 
 }  // namespace
 
+void Start_Frame_Rooms(bool aids_on) {
+  Feedback_Reset();
+  Feedback_Set_Enabled(aids_on);
+  Pointer_Reset();
+  Next_Hero_Reset();
+}
+
 int Game_Main(void*, int) {
   if (plat::key_down(VK_ESCAPE)) plat::post_message(main_window_handle, WM_DESTROY, 0, 0);
   Start_Clock();
@@ -64,6 +72,8 @@ int Game_Main(void*, int) {
   else if (defeatflag)
     show_outcome(&defeat, defeat_sound);
   Feedback_Frame(before_orders);
+  // Another battle: the aids stay as the player has them.
+  if (Keep_Frame()) Start_Frame_Rooms(Feedback_Enabled());
   DDraw_Flip();
   Wait_Clock(kFrameLength);
   return 1;
