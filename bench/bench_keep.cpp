@@ -1,7 +1,7 @@
 // What keeping a battle costs: the keep room's step in a frame of play (with
 // and without a recording noting every read), the offer of another battle
-// drawn on the end picture, and the battle written at a turn's start (kept
-// on the disk, flushed and renamed).
+// drawn on the end picture, the settings page's frame, and the battle
+// written at a turn's start (kept on the disk, flushed and renamed).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "game/keep/battle_still.h"
 #include "game/keep/keep.h"
 #include "game/keep/saved_battle.h"
+#include "game/settings/settings_page.h"
 #include "game/units.h"
 #include "platform/clock.h"
 #include "platform/gamepad.h"
@@ -27,6 +28,7 @@ namespace {
 
 bool no_key(int) { return false; }
 bool no_pad(int) { return false; }
+bool key_f2(int key) { return key == VK_F2; }
 bool no_pointer(int32_t*, int32_t*) { return false; }
 
 // A clock whose every reading is a frame later, so a frame's wait ends at once.
@@ -100,6 +102,17 @@ void BM_KeepStepOnTheEndPicture(benchmark::State& state) {
   victoryflag = false;
 }
 BENCHMARK(BM_KeepStepOnTheEndPicture)->Unit(benchmark::kMicrosecond);
+
+// One frame of the settings page: the dimmed battle, the panel, the flip.
+void BM_SettingsPageFrame(benchmark::State& state) {
+  if (!start_game()) return skip(state);
+  plat::set_key_source(key_f2);
+  Settings_Page_Frame();  // opens it
+  plat::set_key_source(no_key);
+  for (auto _ : state) benchmark::DoNotOptimize(Settings_Page_Frame());
+  Close_Settings_Page();
+}
+BENCHMARK(BM_SettingsPageFrame)->Unit(benchmark::kMicrosecond);
 
 // The battle as bytes, and as a file replaced on the disk at a turn's start.
 void BM_KeptBattleBytes(benchmark::State& state) {

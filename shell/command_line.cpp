@@ -30,7 +30,7 @@ constexpr const char* kHelp =
     "  Space       put the map cursor on the next hero that has not acted\n"
     "  Tab         hide or show the battle aids\n"
     "  F1          show the help (any key closes it)\n"
-
+    "  F2          the settings: volumes, enemy phase pace, aids at start\n"
     "  F11         full screen and back\n"
     "  N           once the battle is won or lost: another battle\n"
     "  Escape      end the game (the battle is kept for the next start)\n"
@@ -42,7 +42,7 @@ constexpr const char* kHelp =
     "Files:\n"
     "  $XDG_STATE_HOME/thalryn/battle   the battle left unfinished, offered at\n"
     "                                   the next start (~/.local/state/thalryn)\n"
-
+    "  $XDG_CONFIG_HOME/thalryn/settings  the settings (~/.config/thalryn)\n"
     "\n"
     "The pictures and sounds are read from the current directory, the\n"
     "executable's directory or the installed data directory, in that order.\n";

@@ -1,6 +1,7 @@
 #include "game/asset_check.h"
 #include "game/asset_paths.h"
 #include "game/keep/keep.h"
+#include "game/settings/settings.h"
 #include "platform/audio.h"
 #include "platform/quit_signals.h"
 #include "platform/sdl_video.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     plat::use_unseen_video();
     plat::set_audio_output_enabled(false);
   }
+  // A replay plays with the player's settings but never changes them.
+  Use_Settings_File(stderr, !replay);
   // A shutdown or Ctrl-C ends the run in order, so the battle is kept.
   plat::watch_quit_signals();
   return WinMain(nullptr, nullptr, nullptr, 0);

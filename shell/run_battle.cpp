@@ -4,6 +4,7 @@
 
 #include "game/frame.h"
 #include "game/keep/keep.h"
+#include "game/settings/settings.h"
 #include "platform/main_window.h"
 #include "platform/quit_signals.h"
 #include "shell/command_line.h"
@@ -29,9 +30,11 @@ BattleChoice ask_player() {
 }  // namespace
 
 bool Open_Run_Battle(int* status) {
+  Apply_Settings();
+  const Settings& settings = Current_Settings();
   if (!run_options.replay.empty()) {
     Begin_Replay(run_options.headless);
-    Start_Frame_Rooms(Replay_Aids_On());
+    Start_Frame_Rooms(Replay_Aids_On(), settings.playback_pace);
     return true;
   }
   BattleChoice choice = BattleChoice::kNew;
@@ -42,10 +45,10 @@ bool Open_Run_Battle(int* status) {
   }
   Begin_Kept_Battle(choice, stderr);
   if (!run_options.record.empty() &&
-      !Record_Into(run_options.record, true, stderr)) {
+      !Record_Into(run_options.record, settings.aids_at_start, stderr)) {
     *status = 1;
     return false;
   }
-  Start_Frame_Rooms(true);
+  Start_Frame_Rooms(settings.aids_at_start, settings.playback_pace);
   return true;
 }

@@ -2,7 +2,8 @@
 # Keeping a battle in real windows under Xvfb: killed with SIGKILL mid-turn,
 # the game offers the battle on the next start and resumes it at that turn's
 # start; a damaged kept battle is one line on stderr and a new battle, the
-# bad file kept. The screenshots stay in <build>/screenshots.
+# bad file kept; a setting changed on the settings page survives a restart.
+# The screenshots stay in <build>/screenshots.
 set -euo pipefail
 build=$(cd "${1:-.}" && pwd)
 cd "$build"
@@ -16,6 +17,7 @@ if [[ -z "${XDG_STATE_HOME:-}" ]]; then
   export XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config
 fi
 kept=$XDG_STATE_HOME/thalryn/battle
+settings=$XDG_CONFIG_HOME/thalryn/settings
 start_xvfb
 export SDL_AUDIODRIVER=dummy
 trap 'kill ${game:-} 2>/dev/null || true; stop_xvfb' EXIT
@@ -78,4 +80,26 @@ cmp -s damaged "$kept.bad" || fail "the damaged file was not kept as it was"
 same_region "$shots/keep_turn1.png" "$shots/keep_new_battle.png" "$turn_box" ||
   fail "the new battle is not at turn 1"
 echo "ok: a damaged kept battle is one line and a new battle; $kept.bad kept"
+
+# ---- A setting changed on its page is there after a restart.
+press "$id" F2
+shot keep_settings.png "[ \$(gold_in $shots/keep_settings.png 480x30+156+135) -gt 1000 ]"
+press "$id" Left
+press "$id" Left
+shot keep_settings_changed.png "! same_region $shots/keep_settings.png $shots/keep_settings_changed.png 100x20+470+140"
+grep -qx "music_volume = 80" "$settings" || fail "the settings file holds: $(cat "$settings")"
+press "$id" Escape
 escape_ends_game "$id" "$game"
+run_game
+shot keep_question_again.png "[ \$(gold_in $shots/keep_question_again.png 420x30+190+285) -gt 1000 ]"
+press "$id" Down
+press "$id" Return
+see_battlefield '^Thalryn$' "$shots/keep_restarted.png" "$game" || fail "no battle after the restart"
+press "$id" F2
+shot keep_settings_restarted.png "[ \$(gold_in $shots/keep_settings_restarted.png 480x30+156+135) -gt 1000 ]"
+same_region "$shots/keep_settings_changed.png" "$shots/keep_settings_restarted.png" 100x20+470+140 ||
+  fail "the music volume shown after the restart is not the one set"
+grep -qx "music_volume = 80" "$settings" || fail "the settings file holds: $(cat "$settings")"
+press "$id" Escape
+escape_ends_game "$id" "$game"
+echo "ok: the settings survive a restart"

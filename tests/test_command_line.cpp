@@ -50,10 +50,11 @@ TEST(CommandLine, HelpNamesEveryKey) {
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(a.err, "");
   EXPECT_EQ(a.out.rfind("Usage: thalryn", 0), 0u) << a.out;
-  for (const char* key : {"Arrow keys", "Enter", "Space", "Tab", "F1", "F11", "N", "Escape",
+  for (const char* key : {"Arrow keys", "Enter", "Space", "Tab", "F1", "F2", "F11", "N", "Escape",
                           "--new", "--record FILE", "--replay FILE", "--headless", "--check"})
     EXPECT_NE(a.out.find("\n  " + std::string(key) + " "), std::string::npos) << key;
-  EXPECT_NE(a.out.find("$XDG_STATE_HOME/thalryn/battle"), std::string::npos);
+  for (const char* file : {"$XDG_STATE_HOME/thalryn/battle", "$XDG_CONFIG_HOME/thalryn/settings"})
+    EXPECT_NE(a.out.find(file), std::string::npos) << file;
 }
 
 TEST(CommandLine, TheRunsOptionsPlayAsAsked) {

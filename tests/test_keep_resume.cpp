@@ -17,6 +17,7 @@
 #include "game/keep/final_state.h"
 #include "game/keep/keep.h"
 #include "game/keep/saved_battle.h"
+#include "game/settings/settings.h"
 #include "support/temp_home.h"
 
 using namespace harness;
@@ -77,7 +78,7 @@ void as_a_new_process(bool aids) {
   turn = 40;
   curser_x = 320;
   Game_Srand(12345);
-  Start_Frame_Rooms(aids);
+  Start_Frame_Rooms(aids, 100);
 }
 
 // Plays a whole battle keeping it, then plays it again only up to the start

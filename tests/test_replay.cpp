@@ -101,7 +101,7 @@ class ReplayTest : public ::testing::Test {
       return false;
     }
     Begin_Replay(true);
-    Start_Frame_Rooms(Replay_Aids_On());
+    Start_Frame_Rooms(Replay_Aids_On(), 100);
     while (Keep_Next_Frame()) {
       Game_Main(nullptr, 0);
       into->states.push_back(game_state());

@@ -22,6 +22,10 @@ void Feedback_Set_Enabled(bool on);
 // As at the start of the program: on, nothing seen, nothing showing.
 void Feedback_Reset();
 
+// The enemy phase's playback at `percent` of its normal pace (clamped to
+// 50..200; 100 at start); a setting of the player's.
+void Feedback_Set_Playback_Pace(int percent);
+
 // What the layer shows at the moment.
 bool Feedback_Playback_Running();
 bool Feedback_Help_Shown();

@@ -39,6 +39,7 @@ const Line kLines[] = {
     {"Space", "put the cursor on the next hero still to act", look::kWhite},
     {"Tab", "hide or show these battle aids", look::kWhite},
     {"F1", "open or close this help", look::kWhite},
+    {"F2", "settings, kept in ~/.config/thalryn/settings", look::kWhite},
     {"F11", "full screen and back", look::kWhite},
     {"Escape", "leave the game", look::kWhite},
     {"Mouse", "point to move the cursor; a click is Enter", look::kWhite},

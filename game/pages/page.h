@@ -1,5 +1,5 @@
-// Pages shown over the game: the question at the start, the offer of
-// another battle, the replay's banner. Their colours, panels painted
+// Pages shown over the game: the question at the start, the settings, the
+// offer of another battle, the replay's banner. Their colours, panels painted
 // once into a sprite of their own and shown every frame until what they say
 // changes, and the battle behind a page dimmed.
 #pragma once

@@ -7,5 +7,6 @@ void Feedback_Toggle_Help() {}
 bool Feedback_Enabled() { return false; }
 void Feedback_Set_Enabled(bool) {}
 void Feedback_Reset() {}
+void Feedback_Set_Playback_Pace(int) {}
 bool Feedback_Playback_Running() { return false; }
 bool Feedback_Help_Shown() { return false; }
