@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr DWORD kFrameLength = 30;  // ms: the game runs at a steady 33 frames a second
-
 void battle_over_keys() {
   if (!victoryflag && !defeatflag) return;
   // Only a look: a quick press seen here is still there for its own action.

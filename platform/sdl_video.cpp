@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/window.h"
+
 namespace plat {
 namespace {
 

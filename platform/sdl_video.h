@@ -6,8 +6,4 @@ namespace plat {
 // only one is a driver that shows nothing (offscreen, dummy) and
 // SDL_VIDEODRIVER does not name it.
 bool ensure_video();
-// Windows made from now on show nothing and need no display: for a run that
-// only computes (a replay checked without a window). Call before the first
-// window.
-void use_unseen_video();
 }  // namespace plat

@@ -4,7 +4,7 @@
 #include "game/settings/settings.h"
 #include "platform/audio.h"
 #include "platform/quit_signals.h"
-#include "platform/sdl_video.h"
+#include "platform/window.h"
 #include "shell/command_line.h"
 #include "shell/winmain.h"
 

@@ -16,7 +16,6 @@ using namespace keep;
 
 namespace {
 
-constexpr DWORD kFrameLength = 30;  // ms, as the battle's frames
 constexpr int kWidth = 500, kHeight = 250;
 constexpr int kLeft = (kScreenWidth - kWidth) / 2, kTop = (kScreenHeight - kHeight) / 2;
 constexpr int kRowTop = 110, kRowHeight = 34, kRowLeft = 40, kRowRight = kWidth - 40;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr DWORD kFrameLength = 30;  // ms, as the battle's frames
-
 // The panel, centred over the battlefield, and its rows.
 constexpr int kWidth = 520, kHeight = 290;
 constexpr int kLeft = (kBattlefieldWidth - kWidth) / 2;
@@ -29,7 +27,7 @@ enum Row { kMusic, kEffects, kPace, kAids, kClose, kRows };
 const char* const kLabels[kRows] = {"Music volume", "Effects volume", "Enemy phase pace",
                                     "Battle aids at start", "Close"};
 
-bool open = false;
+bool page_open = false;
 bool closing = false;  // shut, waiting for the keys that shut it to be let go
 int chosen = kMusic;
 BOB_TYP behind{};  // the battle as it was when the page opened, dimmed
@@ -76,7 +74,7 @@ pages::Box row_box(int row) {
 }
 
 void shut() {
-  open = false;
+  page_open = false;
   closing = true;
 }
 
@@ -178,21 +176,21 @@ bool Settings_Page_Frame() {
     }
     closing = false;
   }
-  if (!open) {
+  if (!page_open) {
     if (!pages::pressed_once(VK_F2)) return false;
-    open = true;
+    page_open = true;
     chosen = kMusic;
     keep_what_is_behind();
   }
   Start_Clock();
   read_keys();
-  if (open) read_pointer();
+  if (page_open) read_pointer();
   draw();
   DDraw_Flip();
   Wait_Clock(kFrameLength);
   return true;
 }
 
-bool Settings_Page_Open() { return open; }
+bool Settings_Page_Open() { return page_open; }
 
-void Close_Settings_Page() { open = closing = false; }
+void Close_Settings_Page() { page_open = closing = false; }
