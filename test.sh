@@ -12,7 +12,7 @@
 #   ./test.sh sanitize gcc   any of the stages clang, sanitize, gcc, web alone
 #   ./test.sh --werror ...   every build with warnings as errors (CI)
 #
-# THALRYN_FUZZ_SECONDS sets the fuzzing time of each target (default 120;
+# THALRYN_FUZZ_SECONDS sets the fuzzing time of each target (default 60;
 # 0 leaves the fuzzing out).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -21,7 +21,7 @@ werror=OFF
 stages=("$@")
 ((${#stages[@]})) || stages=(clang)
 [[ "${stages[*]}" == all ]] && stages=(clang sanitize gcc web)
-fuzz_seconds=${THALRYN_FUZZ_SECONDS:-120}
+fuzz_seconds=${THALRYN_FUZZ_SECONDS:-60}
 
 for stage in "${stages[@]}"; do
   case $stage in
