@@ -5,8 +5,8 @@
 #include <SDL.h>
 
 #include "platform/scaling.h"
+#include "platform/sdl/video.h"
 #include "platform/sdl/x11_errors.h"
-#include "platform/sdl_video.h"
 
 namespace plat {
 
