@@ -27,8 +27,14 @@ export class Browser {
       '--headless=new', '--no-sandbox', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
       '--no-first-run', '--no-default-browser-check', '--disable-extensions',
       '--mute-audio', 'about:blank',
-    ], {stdio: ['ignore', 'ignore', 'pipe']});
+    ], {stdio: ['ignore', 'ignore', 'pipe'], detached: true});
     child.stderr.on('data', () => {});
+    // Its own process group, so that nothing of it outlives the test.
+    process.once('exit', () => {
+      try {
+        process.kill(-child.pid, 'SIGKILL');
+      } catch (e) {}
+    });
     const portFile = join(profile, 'DevToolsActivePort');
     const [port, path] = await waitFor('chromium to open its debugging port', () =>
       existsSync(portFile) && readFileSync(portFile, 'utf8').trim().split('\n').length === 2 &&
@@ -80,14 +86,37 @@ export class Browser {
     return page;
   }
 
+  // Chromium asked to close ends its helper processes too; they may still be
+  // writing the profile for a moment after the browser itself has gone.
   async close() {
+    const child = this.child;
+    const gone = child.exitCode !== null || child.signalCode !== null ?
+        Promise.resolve() : new Promise((done) => child.once('exit', done));
+    try {
+      await Promise.race([this.send('Browser.close'), sleep(5000)]);
+    } catch (e) {}
     try {
       this.socket.close();
     } catch (e) {}
-    const gone = new Promise((done) => this.child.once('exit', done));
-    this.child.kill();
-    await gone;
-    rmSync(this.profile, {recursive: true, force: true, maxRetries: 5});
+    if (!await Promise.race([gone.then(() => true), sleep(10000).then(() => false)])) {
+      child.kill('SIGKILL');
+      await gone;
+    }
+    try {
+      process.kill(-child.pid, 'SIGKILL');  // any helper left in its group
+    } catch (e) {}
+    for (let attempt = 0;; ++attempt) {
+      try {
+        rmSync(this.profile, {recursive: true, force: true});
+        return;
+      } catch (e) {
+        if (attempt === 50) {
+          console.log(`note: the browser's profile ${this.profile} stays: ${e.message}`);
+          return;
+        }
+        await sleep(100);
+      }
+    }
   }
 }
 
