@@ -1,8 +1,8 @@
-// The sound device: one stereo output stream fed by a float mixer that runs in
-// SDL's audio callback, and secondary buffers that hold their own PCM samples
-// in their own format. Without an output stream (no audio device, or output
-// switched off for tests) everything works the same and the mix can be pulled
-// into a plain array with mix_render().
+// The sound device: one stereo output stream fed by a float mixer, which the
+// stream pulls from (on its own thread on the desktop), and secondary buffers
+// that hold their own PCM samples in their own format. Without an output
+// stream (no audio device, or output switched off for tests) everything works
+// the same and the mix can be pulled into a plain array with mix_render().
 #pragma once
 #include <cstdint>
 

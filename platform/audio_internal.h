@@ -42,9 +42,9 @@ constexpr int kMixScratch = 2 * (kMixSpan + kMixChunk);
 struct SoundDevice {
   std::mutex mutex;
   std::vector<SoundBuffer*> buffers;
-  uint32_t output = 0;  // SDL audio device id, 0 for none
+  uint32_t output = 0;  // the backend's output stream, 0 for none
   std::atomic<bool> output_started{false};
-  bool audio_subsystem = false;
+  bool audio_subsystem = false;  // the backend started its sound service for it
   MixSource source{};
   float limiter_gain = 1.0f;
   // The mixer's working memory, used under the lock: one buffer's decoded

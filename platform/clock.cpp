@@ -1,23 +1,15 @@
 #include "platform/clock.h"
 
-#include <chrono>
-#include <thread>
+#include "platform/clock_backend.h"
 
 namespace plat {
 namespace {
 
-// The monotonic clock counts from system start, so the ticks read as uptime.
-uint64_t real_nanos() {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count());
-}
-uint32_t real_ticks() { return static_cast<uint32_t>(real_nanos() / kNanosPerMilli); }
-void real_sleep_ns(uint64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); }
-void real_sleep(uint32_t ms) { real_sleep_ns(ms * kNanosPerMilli); }
+uint32_t real_ticks() { return static_cast<uint32_t>(backend::real_nanos() / kNanosPerMilli); }
 std::time_t real_calendar() { return std::time(nullptr); }
 
-const ClockSource kReal{real_ticks, real_sleep, real_calendar, real_nanos, real_sleep_ns};
+const ClockSource kReal{real_ticks, backend::real_sleep, real_calendar, backend::real_nanos,
+                        backend::real_sleep_ns};
 ClockSource current = kReal;
 
 // Twins made from a replaced member. A millisecond clock reads as the start
@@ -36,11 +28,6 @@ uint64_t nanos_from_ticks() {
 void sleep_by_ns(uint32_t ms) { current.sleep_ns(ms * kNanosPerMilli); }
 void sleep_ns_by_ms(uint64_t ns) { current.sleep(static_cast<uint32_t>(ns / kNanosPerMilli)); }
 
-// A sleep here ends about 0.09 ms late, so the wait wakes a little earlier
-// than that and polls the rest. Longer delays come from a busy machine,
-// which would hold up polling just the same.
-constexpr uint64_t kPollNanos = 150000;
-
 }  // namespace
 
 uint32_t ticks() { return current.ticks(); }
@@ -50,11 +37,16 @@ uint64_t nanos() { return current.nanos(); }
 void sleep_ns(uint64_t ns) { current.sleep_ns(ns); }
 
 void wait_until_ns(uint64_t deadline) {
+  backend::wait_starts();
   for (;;) {
     const uint64_t now = nanos();
-    if (now >= deadline) return;
-    if (deadline - now > kPollNanos) sleep_ns(deadline - now - kPollNanos);
+    if (now >= deadline) break;
+    if (deadline - now >= backend::kWakeEarlyNanos + backend::kLeastSleepNanos)
+      sleep_ns(deadline - now - backend::kWakeEarlyNanos);
+    else if (current.sleep_ns == backend::real_sleep_ns)
+      backend::yield_turn();
   }
+  backend::wait_ends();
 }
 
 void set_clock_source(const ClockSource* source) {

@@ -1,35 +1,16 @@
 #include "platform/desktop.h"
 
-#include <SDL.h>
+#include "platform/desktop_backend.h"
 
 namespace plat {
 namespace {
-
-DesktopArea real_desktop(HWND window) {
-  auto* sdl = static_cast<SDL_Window*>(native_window(window));
-  const int display = sdl ? SDL_GetWindowDisplayIndex(sdl) : 0;
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w <= 0)
-    return {0, 0, 0, 0, 1.0f};
-  // Where the desktop counts in units of several pixels, a window's size in
-  // pixels is a multiple of its size in units.
-  int units = 0, pixels = 0, high = 0;
-  if (sdl) {
-    SDL_GetWindowSize(sdl, &units, &high);
-    SDL_GetWindowSizeInPixels(sdl, &pixels, &high);
-  }
-  const float density = units > 0 && pixels > 0 ? static_cast<float>(pixels) / units : 1.0f;
-  return {usable.x, usable.y, usable.w, usable.h, density};
+DesktopSource source = backend::desktop_area;
 }
-
-DesktopSource source = real_desktop;
-
-}  // namespace
 
 DesktopArea desktop_area(HWND window) { return source(window); }
 
 void set_desktop_source(DesktopSource replacement) {
-  source = replacement ? replacement : real_desktop;
+  source = replacement ? replacement : backend::desktop_area;
 }
 
 }  // namespace plat

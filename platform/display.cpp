@@ -1,11 +1,12 @@
+// The display device over a window of either backend: its primary surface,
+// flip chain, palette and refresh; the mode itself is the backend's
+// (display_backend.h).
 #include "platform/display.h"
 
-#include <SDL.h>
-
 #include <utility>
-#include <vector>
 
 #include "platform/clock.h"
+#include "platform/display_backend.h"
 #include "platform/present.h"
 
 namespace plat {
@@ -28,8 +29,7 @@ Display* display_create(HWND window) {
 void display_release(Display* display) {
   if (!display) return;
   if (display->primary) display->primary->display = nullptr;
-  if (display->fullscreen && native_window(display->window))
-    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(native_window(display->window)), 0);
+  if (display->fullscreen) backend::leave_display_mode(display->window);
   delete display;
 }
 
@@ -38,12 +38,9 @@ void display_forget_primary(Display* display, const Surface* primary) {
 }
 
 bool display_set_mode(Display* display, int32_t width, int32_t height, int32_t bpp) {
-  if (!display || width <= 0 || height <= 0) return false;
-  auto* sdl = static_cast<SDL_Window*>(native_window(display->window));
-  if (!sdl) return false;
+  if (!display || width <= 0 || height <= 0 || !native_window(display->window)) return false;
   set_picture_size(display->window, width, height);
-  SDL_SetWindowSize(sdl, width, height);
-  if (SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN) != 0) return false;
+  if (!backend::enter_display_mode(display->window, width, height)) return false;
   display->fullscreen = true;
   display->bpp = bpp == 8 ? 8 : 16;
   return true;
@@ -93,20 +90,11 @@ void display_set_palette(Surface* primary, Palette* palette) {
 }
 
 namespace {
-
-int32_t desktop_refresh(HWND window) {
-  auto* sdl = static_cast<SDL_Window*>(native_window(window));
-  SDL_DisplayMode mode{};
-  if (!sdl || SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl), &mode) != 0) return 0;
-  return mode.refresh_rate;
+RefreshSource refresh_source = backend::refresh_rate;
 }
 
-RefreshSource refresh_source = desktop_refresh;
-
-}  // namespace
-
 void set_refresh_source(RefreshSource source) {
-  refresh_source = source ? source : desktop_refresh;
+  refresh_source = source ? source : backend::refresh_rate;
 }
 
 void display_wait_vblank(Display* display) {

@@ -2,7 +2,7 @@
 // are the arrow keys, A is Enter, Back is Escape and Start is F1. Every
 // controller counts, including one plugged in while the program runs, from
 // the next read of a key. Tests replace the source with a script; the real
-// one asks SDL's game-controller interface.
+// one asks the backend's controllers (gamepad_backend.h).
 #pragma once
 
 namespace plat {

@@ -15,6 +15,9 @@ struct Presenter {
   const void* target = nullptr;  // the window's pixels last drawn on
   int32_t width = 0, height = 0;
   std::vector<uint32_t> row;  // scratch for 8-bit pictures and odd window formats
+  // For 16-bit pictures in 32-bit windows whose pixels are not 0x00RRGGBB:
+  // each 5.6.5 value as the window's pixel; empty until needed.
+  std::vector<uint32_t> from_565;
 };
 
 // Shows `area` of the picture (picture coordinates) in the window. With a

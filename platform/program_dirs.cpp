@@ -1,10 +1,11 @@
 #include "platform/program_dirs.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
+
+#include "platform/program_dirs_backend.h"
 
 namespace plat {
 namespace {
@@ -24,15 +25,7 @@ std::string real_current_dir() {
   return "";
 }
 
-std::string real_executable_dir() {
-  char* base = SDL_GetBasePath();  // resolves /proc/self/exe; needs no SDL_Init
-  if (!base) return "";
-  std::string dir = without_trailing_slash(base);
-  SDL_free(base);
-  return dir;
-}
-
-const ProgramDirsSource kReal{real_current_dir, real_executable_dir};
+const ProgramDirsSource kReal{real_current_dir, backend::executable_dir};
 ProgramDirsSource current = kReal;
 
 }  // namespace

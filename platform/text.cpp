@@ -1,23 +1,16 @@
+// Text on surfaces with one font, the same on every backend: each glyph is
+// asked of the backend's font once (font_backend.h) and kept.
 #include "platform/text.h"
-
-#include <SDL_ttf.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/file_bytes.h"
+#include "platform/font_backend.h"
 
 namespace plat {
 namespace {
 
-// Big enough to read, small enough that lines 15 pixels apart keep clear of
-// each other (the line is 14 pixels high).
-constexpr int kFontPixels = 12;
 constexpr const char* kFontFile = "DejaVuSans.ttf";
-// Where Debian and Fedora install it.
-const std::vector<std::string> kFontDirs = {"/usr/share/fonts/truetype/dejavu",
-                                            "/usr/share/fonts/dejavu"};
 
 struct Glyph {
   bool ready = false;
@@ -27,74 +20,28 @@ struct Glyph {
 
 struct FontCache {
   bool tried = false;
-  TTF_Font* font = nullptr;
+  bool open = false;
   std::string unusable;  // a file found but refused by the font library
   std::string reason;    // and why
   Glyph glyphs[256];
 };
 
 FontCache cache;
-std::vector<std::string> font_dirs = kFontDirs;
+std::vector<std::string> font_dirs = backend::font_default_dirs();
 
-TTF_Font* font() {
-  if (cache.tried) return cache.font;
+bool font() {
+  if (cache.tried) return cache.open;
   cache.tried = true;
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    cache.reason = TTF_GetError();
-    return nullptr;
-  }
-  for (const std::string& dir : font_dirs) {
-    const std::string path = dir + "/" + kFontFile;
-    if (access(path.c_str(), F_OK) != 0) continue;
-    // A FIFO or a device in the font's place would have the font library
-    // wait on it forever.
-    const bool regular = is_regular_file(path.c_str());
-    if (regular) cache.font = TTF_OpenFont(path.c_str(), kFontPixels);
-    if (cache.font) break;
-    if (cache.unusable.empty()) {
-      cache.unusable = path;
-      cache.reason = regular ? std::string("not a font that can be opened: ") + TTF_GetError()
-                             : "not a regular file";
-    }
-  }
-  // Plain one-bit glyphs: each pixel is either the text colour or untouched.
-  if (cache.font) TTF_SetFontHinting(cache.font, TTF_HINTING_MONO);
-  return cache.font;
+  cache.open = backend::open_font(font_dirs, &cache.unusable, &cache.reason);
+  return cache.open;
 }
 
-// Rasterises a character once into spans of set pixels.
+// Asks the font for a character's glyph once.
 const Glyph& glyph(uint8_t ch) {
   Glyph& g = cache.glyphs[ch];
   if (g.ready) return g;
   g.ready = true;
-  TTF_Font* f = font();
-  // Control characters and glyphs the font lacks draw nothing.
-  if (!f || ch < 32 || !TTF_GlyphIsProvided(f, ch)) return g;
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics(f, ch, &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
-  g.advance = advance;
-  SDL_Surface* s = TTF_RenderGlyph_Solid(f, ch, SDL_Color{255, 255, 255, 255});
-  if (!s) return g;
-  // The rendered cell starts at the glyph's left bearing when that reaches
-  // left of the pen, and at the pen otherwise.
-  const int x0 = minx < 0 ? minx : 0;
-  if (SDL_LockSurface(s) == 0) {
-    for (int row = 0; row < s->h; ++row) {
-      const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + row * s->pitch;
-      for (int col = 0; col < s->w;) {
-        if (!p[col]) {
-          ++col;
-          continue;
-        }
-        int start = col;
-        while (col < s->w && p[col]) ++col;
-        g.spans.push_back(GlyphSpan{static_cast<int16_t>(x0 + start), static_cast<int16_t>(row),
-                                    static_cast<int16_t>(col - start)});
-      }
-    }
-    SDL_UnlockSurface(s);
-  }
-  SDL_FreeSurface(s);
+  if (font()) backend::font_glyph(ch, &g.advance, &g.spans);
   return g;
 }
 
@@ -174,13 +121,13 @@ const char* text_font_file() { return kFontFile; }
 const std::vector<std::string>& text_font_dirs() { return font_dirs; }
 
 void set_text_font_dirs(const std::vector<std::string>& dirs) {
-  if (cache.font) TTF_CloseFont(cache.font);
+  backend::close_font();
   cache = FontCache{};
-  font_dirs = dirs.empty() ? kFontDirs : dirs;
+  font_dirs = dirs.empty() ? backend::font_default_dirs() : dirs;
 }
 
 bool text_font_open(std::string* unusable_path, std::string* reason) {
-  const bool open = font() != nullptr;
+  const bool open = font();
   if (unusable_path) *unusable_path = open ? std::string() : cache.unusable;
   if (reason) *reason = open ? std::string() : cache.reason;
   return open;
@@ -194,9 +141,6 @@ bool text_glyph(uint8_t ch, int32_t* advance, std::vector<GlyphSpan>* spans) {
   return true;
 }
 
-int32_t text_line_height() {
-  TTF_Font* f = font();
-  return f ? TTF_FontHeight(f) : 0;
-}
+int32_t text_line_height() { return font() ? backend::font_line_height() : 0; }
 
 }  // namespace plat

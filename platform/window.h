@@ -1,5 +1,5 @@
 // Windows, window classes and the per-thread message queue: the services the
-// shell and the frame logic rely on, on top of SDL.
+// shell and the frame logic rely on, over a backend's windows (window_backend.h).
 #pragma once
 #include <cstdint>
 
@@ -67,8 +67,9 @@ LRESULT def_window_proc(HWND window, uint32_t id, WPARAM wparam, LPARAM lparam);
 void begin_paint(HWND window);
 void end_paint(HWND window);
 
-// For the display layer: the SDL window behind a handle (opaque here), and
-// the handle of an SDL window (null when it is none of ours).
+// For the backends: the system's window behind a handle (opaque here; an
+// SDL window on the desktop), and the handle of such a window (null when it
+// is none of ours).
 void* native_window(HWND window);
 HWND window_for_native(const void* native);
 

@@ -93,9 +93,11 @@ TEST_F(GamepadTest, TheLeftStickPushedPastHalfWayIsAnArrowUntilItComesBack) {
     int16_t value;
     bool right, left;
   } path[] = {
-      {8000, false, false},  {17000, true, false}, {12000, true, false},   // back, not yet home
-      {9000, true, false},   {7000, false, false}, {12000, false, false},  // not far enough again
-      {-17000, false, true}, {-9000, false, true}, {0, false, false},
+      {8000, false, false},  {16383, false, false}, {16384, true, false},  // half way is out
+      {17000, true, false},  {12000, true, false},  {9000, true, false},   // back, not yet home
+      {8193, true, false},   {8192, false, false},  {7000, false, false},  // a quarter is home
+      {12000, false, false}, {-16384, false, true}, {-17000, false, true},
+      {-9000, false, true},  {-8192, false, false}, {0, false, false},
   };
   const uint32_t presses = plat::key_presses();
   for (const auto& p : path) {

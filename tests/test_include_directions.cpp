@@ -21,12 +21,15 @@ struct Room {
 };
 
 // Most specific first: a file belongs to the first room whose path it lies in.
+// The platform's backends use its shared files, which know neither of them.
 // The aids (game/feedback) read the game only through its view; the input
 // beyond the specified keys (game/pointer) and the aids are entered from the
 // frame alone; keeping battles (game/keep) and the settings (game/settings)
 // are entered from the frame and the shell, and share only the pages they
 // draw (game/pages); nothing below the shell knows it.
 const Room kRooms[] = {
+    {"platform/sdl", {"platform/sdl", "platform"}},
+    {"platform/web", {"platform/web", "platform"}},
     {"platform", {"platform"}},
     {"engine", {"engine", "platform"}},
     {"sound", {"sound", "platform"}},
@@ -116,6 +119,9 @@ TEST(IncludeDirections, TheTableRefusesUpwardIncludes) {
       {"engine/bob.cpp", "sound/dsound.h"},
       {"sound/dsound.cpp", "engine/ddraw.h"},
       {"platform/display.cpp", "engine/ddraw.h"},
+      {"platform/window.cpp", "platform/web/page.h"},
+      {"platform/sdl/window_backend.cpp", "platform/web/page.h"},
+      {"engine/ddraw.cpp", "platform/sdl/x11_errors.h"},
       {"game/orders.cpp", "shell/winmain.h"},
       {"game/enemy_phase.cpp", "game/feedback/look.h"},
       {"game/view.cpp", "game/pointer/pointer.h"},

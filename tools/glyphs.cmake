@@ -1,5 +1,5 @@
 # The font's glyphs as a C++ table for the browser build, which has no font
-# library (platform/web/text.cpp).
+# library (platform/web/font_backend.cpp).
 add_executable(make_glyphs ${CMAKE_CURRENT_LIST_DIR}/make_glyphs.cpp)
 target_link_libraries(make_glyphs PRIVATE thalryn_core)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/glyph_table.inc

@@ -1,6 +1,6 @@
 // The desktop in the browser is the page's window: its inner size in CSS
 // pixels and how many device pixels each holds.
-#include "platform/desktop.h"
+#include "platform/desktop_backend.h"
 
 #include <emscripten.h>
 
@@ -13,19 +13,14 @@ EM_JS(double, js_inner_height, (), { return window.innerHeight; });
 EM_JS(double, js_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 // clang-format on
 
-DesktopArea page_area(HWND) {
+}  // namespace
+
+namespace backend {
+
+DesktopArea desktop_area(HWND) {
   return {0, 0, static_cast<int32_t>(js_inner_width()), static_cast<int32_t>(js_inner_height()),
           static_cast<float>(js_pixel_ratio())};
 }
 
-DesktopSource source = page_area;
-
-}  // namespace
-
-DesktopArea desktop_area(HWND window) { return source(window); }
-
-void set_desktop_source(DesktopSource replacement) {
-  source = replacement ? replacement : page_area;
-}
-
+}  // namespace backend
 }  // namespace plat
