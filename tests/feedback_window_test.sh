@@ -103,8 +103,7 @@ while :; do
     [[ -e $picture ]] || break
   fi
   at=$(((n - 1) * 50))
-  red=$(count_pixels "$picture" 300x2+0+0 "${colour[red]}")
-  gold=$(count_pixels "$picture" 300x2+0+0 "${colour[gold]}")
+  read -r red gold < <(count_pixels "$picture" 300x2+0+0 "${colour[red]}" "${colour[gold]}")
   if [[ $red -gt 200 && -z $first_enemy ]]; then first_enemy=$at; fi
   if [[ $gold -gt 200 ]]; then last_yours=$at; fi
   n=$((n + 1))
@@ -114,8 +113,11 @@ while :; do
   fi
 done
 wait $filming || true
+# The pictures to look at are those of the playback, up to its last banner:
+# a film that ran on while a loaded machine caught up shows nothing more.
 n=0
 for picture in "$film"/look/*.png; do
+  [[ -n $last_yours ]] && ((n * 200 > last_yours + 200)) && break
   cp "$picture" "$(printf '%s/xvfb_feedback_playback_%04d.png' "$shots" $((n * 200)))"
   n=$((n + 1))
 done

@@ -70,16 +70,23 @@ start_game() {
 }
 
 # Prints how many pixels of a region (WxH+X+Y) of a picture pass an awk test
-# on their r, g and b (0 to 255), such as "r > 200 && g < 80".
+# on their r, g and b (0 to 255), such as "r > 200 && g < 80"; given several
+# tests, the count of each, on one line.
 count_pixels() {
-  convert "$1" -crop "$2" +repage -depth 8 txt:- |
-    awk '
+  local file=$1 region=$2 tests="" i=0
+  shift 2
+  for condition in "$@"; do
+    i=$((i + 1))
+    tests+="if ($condition) n[$i]++; "
+  done
+  convert "$file" -crop "$region" +repage -depth 8 txt:- |
+    awk -v conditions=$i '
     function hex(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
     NR > 1 && match($0, /#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/) {
       h = toupper(substr($0, RSTART + 1, 6))
       r = hex(substr(h, 1, 2)); g = hex(substr(h, 3, 2)); b = hex(substr(h, 5, 2))
-      if ('"$3"') n++
-    } END { print n + 0 }'
+      '"$tests"'
+    } END { for (i = 1; i <= conditions; i++) printf "%d%s", n[i] + 0, i < conditions ? " " : "\n" }'
 }
 
 # Takes the window's picture into the file until the shell test given (a
