@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "platform/scaling.h"
 #include "platform/sdl/video.h"
 #include "platform/sdl/x11_errors.h"
@@ -13,6 +17,17 @@ namespace plat {
 struct NativeWindow {
   SDL_Window* sdl = nullptr;
 };
+
+namespace {
+
+// The records of the windows made and not yet destroyed, kept here so that
+// those still open when the program ends go with it (SDL keeps its own).
+std::vector<std::unique_ptr<NativeWindow>>& records() {
+  static std::vector<std::unique_ptr<NativeWindow>> kept;
+  return kept;
+}
+
+}  // namespace
 
 namespace backend {
 
@@ -31,13 +46,17 @@ NativeWindow* create_window(const char* caption, int x, int y, int width, int he
     return nullptr;
   }
   watch_x11_window(sdl);
-  return new NativeWindow{sdl};
+  records().push_back(std::make_unique<NativeWindow>(NativeWindow{sdl}));
+  return records().back().get();
 }
 
 void destroy_window(NativeWindow* window) {
   if (!window) return;
   destroy_watched_window(window->sdl);
-  delete window;
+  auto& kept = records();
+  kept.erase(std::remove_if(kept.begin(), kept.end(),
+                            [window](const auto& record) { return record.get() == window; }),
+             kept.end());
 }
 
 void* native_handle(NativeWindow* window) { return window->sdl; }

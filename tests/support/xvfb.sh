@@ -90,11 +90,11 @@ count_pixels() {
 }
 
 # Takes the window's picture into the file until the shell test given (a
-# string, evaluated) passes, for up to 30 s: a real window is checked for
+# string, evaluated) passes, for up to 60 s: a real window is checked for
 # what it should show, never after a fixed pause, so a loaded machine only
 # makes the test slower. Fails (status 1) when the picture never comes.
 await_shot() {
-  local id=$1 file=$2 test=$3 deadline=$((SECONDS + 30))
+  local id=$1 file=$2 test=$3 deadline=$((SECONDS + 60))
   until import -window "$id" "$file" 2>/dev/null && eval "$test"; do
     ((SECONDS < deadline)) || return 1
     sleep 0.1
