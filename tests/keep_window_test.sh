@@ -11,11 +11,7 @@ source "$(dirname "$0")/support/xvfb.sh"
 shots="$build/screenshots"
 mkdir -p "$shots"
 rm -f "$shots"/keep_*.png
-# The test's own home (CTest gives each test one); by hand, a fresh one.
-if [[ -z "${XDG_STATE_HOME:-}" ]]; then
-  home=$(mktemp -d)
-  export XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config
-fi
+own_home
 kept=$XDG_STATE_HOME/thalryn/battle
 settings=$XDG_CONFIG_HOME/thalryn/settings
 start_xvfb

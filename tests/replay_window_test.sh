@@ -11,10 +11,7 @@ source "$(dirname "$0")/support/xvfb.sh"
 shots="$build/screenshots"
 mkdir -p "$shots"
 rm -f "$shots"/replay_*.png
-if [[ -z "${XDG_STATE_HOME:-}" ]]; then
-  home=$(mktemp -d)
-  export XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config
-fi
+own_home
 work=$(mktemp -d)
 start_xvfb
 export SDL_AUDIODRIVER=dummy

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "platform/file_store.h"
 #include "platform/quit_signals.h"
@@ -38,20 +39,27 @@ TEST(UserDirs, TheVariablesThenHome) {
       {nullptr, nullptr, nullptr, "", ""},
       {nullptr, nullptr, "/", "/.local/state", "/.config"},
   };
-  const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  // The test's own homes come back after, so that no later test writes
+  // into the home of whoever runs the tests.
+  auto saved = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::make_pair(value != nullptr, std::string(value ? value : ""));
+  };
+  const auto saved_state = saved("XDG_STATE_HOME"), saved_config = saved("XDG_CONFIG_HOME"),
+             saved_home = saved("HOME");
+  auto set = [](const char* name, const char* value) {
+    value ? setenv(name, value, 1) : unsetenv(name);
+  };
   for (const auto& c : cases) {
-    auto set = [](const char* name, const char* value) {
-      value ? setenv(name, value, 1) : unsetenv(name);
-    };
     set("XDG_STATE_HOME", c.state);
     set("XDG_CONFIG_HOME", c.config);
     set("HOME", c.home);
     EXPECT_EQ(c.want_state, plat::state_dir()) << (c.home ? c.home : "no home");
     EXPECT_EQ(c.want_config, plat::config_dir()) << (c.home ? c.home : "no home");
   }
-  setenv("HOME", saved_home.c_str(), 1);
-  unsetenv("XDG_STATE_HOME");
-  unsetenv("XDG_CONFIG_HOME");
+  set("XDG_STATE_HOME", saved_state.first ? saved_state.second.c_str() : nullptr);
+  set("XDG_CONFIG_HOME", saved_config.first ? saved_config.second.c_str() : nullptr);
+  set("HOME", saved_home.first ? saved_home.second.c_str() : nullptr);
 }
 
 TEST(FileStore, AFileIsReplacedWholeWithItsDirectoriesMade) {

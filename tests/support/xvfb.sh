@@ -28,6 +28,16 @@ start_xvfb() {
 
 stop_xvfb() { [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null || true; }
 
+# Gives the game a home of the test's own for its kept battle and settings,
+# never those of the person running the test: the one CTest gives each test
+# (under the build), else a fresh one, in OWN_HOME.
+own_home() {
+  if [[ "${XDG_STATE_HOME:-}" != */test_homes/* ]]; then
+    OWN_HOME=$(mktemp -d)
+    export XDG_STATE_HOME=$OWN_HOME/state XDG_CONFIG_HOME=$OWN_HOME/config
+  fi
+}
+
 # Prints the id of the first visible window whose name matches, waiting up
 # to 60 s for it: a loaded machine or the sanitizers start the game slowly.
 find_window() {

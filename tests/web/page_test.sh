@@ -17,14 +17,13 @@ source "$here/support.sh"
 # ---- the desktop game
 # It starts a new battle with its default settings, whatever battle or
 # settings the person running the test has kept.
-home=$(mktemp -d)
-export XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config
+own_home
 cd "$desktop"
 start_xvfb
 export SDL_AUDIODRIVER=dummy
 ./thalryn > "$shots/page_native.log" 2>&1 &
 game=$!
-EXTRA_TRAP="kill $game 2>/dev/null || true; stop_xvfb; rm -rf '$home'"
+EXTRA_TRAP="kill $game 2>/dev/null || true; stop_xvfb; rm -rf '${OWN_HOME:-}'"
 trap "$EXTRA_TRAP" EXIT
 see_battlefield '^Thalryn$' "$shots/page_native_first.png" "$game" || fail "the desktop game showed no battlefield"
 id=$(find_window '^Thalryn$')
