@@ -1,7 +1,6 @@
 // The generated sound files as a player hears them: loudness, peaks and
 // stereo, the music's form and loop, and what the blade clash and the march
 // must sound like.
-#include <ebur128.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,72 +11,12 @@
 #include <vector>
 
 #include "platform/music.h"
-#include "tools/biquad.h"
+#include "sound_measures.h"
 #include "wav_file.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct Level {
-  double lufs = -HUGE_VAL, true_peak = 0, short_term_max = -HUGE_VAL;
-};
-
-// EBU R128 over the channels as played: a mono file comes out of both.
-Level measure(const std::vector<float>& left, const std::vector<float>& right, uint32_t rate) {
-  ebur128_state* st =
-      ebur128_init(2, rate, EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK);
-  Level level;
-  if (!st) return level;
-  const size_t step = rate / 10;
-  std::vector<float> frames(2 * step);
-  for (size_t at = 0; at < left.size(); at += step) {
-    const size_t n = std::min(step, left.size() - at);
-    for (size_t i = 0; i < n; ++i) {
-      frames[2 * i] = left[at + i];
-      frames[2 * i + 1] = right[at + i];
-    }
-    ebur128_add_frames_float(st, frames.data(), n);
-    double s;
-    if (at >= 3 * rate && ebur128_loudness_shortterm(st, &s) == EBUR128_SUCCESS)
-      level.short_term_max = std::max(level.short_term_max, s);
-  }
-  ebur128_loudness_global(st, &level.lufs);
-  for (unsigned c = 0; c < 2; ++c) {
-    double peak = 0;
-    ebur128_true_peak(st, c, &peak);
-    level.true_peak = std::max(level.true_peak, peak);
-  }
-  ebur128_destroy(&st);
-  return level;
-}
-
-Level measure(const Wav& w) { return measure(w.channel(0), w.channel(1), w.rate); }
-
-double correlation(const std::vector<float>& a, const std::vector<float>& b) {
-  double ab = 0, aa = 0, bb = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    ab += double(a[i]) * b[i];
-    aa += double(a[i]) * a[i];
-    bb += double(b[i]) * b[i];
-  }
-  return ab / std::sqrt(aa * bb);
-}
-
-double energy(const std::vector<float>& s) {
-  double e = 0;
-  for (float v : s) e += double(v) * v;
-  return e;
-}
-
-// What passes two fourth-order slopes, from `low` to `high` Hz.
-std::vector<float> band(std::vector<float> s, uint32_t rate, double low, double high) {
-  for (double q : {0.54, 1.31}) {
-    if (low > 0) Biquad::make(Biquad::kHighPass, low, q, int(rate)).run(&s);
-    if (high > 0) Biquad::make(Biquad::kLowPass, high, q, int(rate)).run(&s);
-  }
-  return s;
-}
+using namespace sound_test;
 
 // The synthesizer takes the full-sized General MIDI soundfont when it is there.
 TEST(SoundFiles, SynthesisPrefersTheFullSizedSoundfont) {
@@ -95,15 +34,21 @@ struct SoundFile {
   double lufs, min_seconds, max_seconds;
 };
 
+// Effects and jingles at -17 LUFS, the music at -23: 6 LU apart, and 3 dB
+// under the levels each would take alone, the mixer's room for an effect over
+// the music.
 const SoundFile kFiles[] = {
-    {"Combat_Skirmish.wav", -14, 0.3, 0.8}, {"Combat_BattleWon.wav", -14, 1.5, 6},
-    {"Combat_BattleLost.wav", -14, 2, 8},   {"Unit_ArmyMove.wav", -14, 1, 3},
-    {"Unit_ArmySelected.wav", -14, 0.3, 2}, {"CROSS_OR_CROWN.wav", -20, 90, 150},
+    {"Combat_Skirmish.wav", -17, 0.3, 0.8}, {"Combat_BattleWon.wav", -17, 1.5, 6},
+    {"Combat_BattleLost.wav", -17, 2, 8},   {"Unit_ArmyMove.wav", -17, 1, 3},
+    {"Unit_ArmySelected.wav", -17, 0.3, 2}, {"CROSS_OR_CROWN.wav", -23, 90, 150},
 };
 
-// Effects and jingles stand 6 LU over the music, each within 1.5 LU of its
-// mark; no file clips; stereo files keep their body on one speaker.
+// Each file within 1.5 LU of its mark; every true peak (between samples, four
+// times oversampled) under -1 dBTP, and so far under it that the loudest
+// effect's peak and the music's together stay under it too; stereo files
+// keep their body on one speaker.
 TEST(SoundFiles, LoudnessPeakAndStereoAsPlayed) {
+  double effect_peak = 0, music_peak = 0;
   for (const SoundFile& f : kFiles) {
     SCOPED_TRACE(f.name);
     const Wav w = read_wav(f.name);
@@ -121,12 +66,16 @@ TEST(SoundFiles, LoudnessPeakAndStereoAsPlayed) {
         "%-24s %d ch %6.2f s  %6.1f LUFS  peak %5.1f dBFS  true peak %5.1f dBTP  "
         "correlation %+.2f\n",
         f.name, w.channels, w.seconds(), level.lufs, 20 * std::log10(peak / 32768.0),
-        20 * std::log10(level.true_peak), corr);
+        level.true_peak_db(), corr);
     EXPECT_NEAR(level.lufs, f.lufs, 1.5);
-    EXPECT_LT(level.true_peak, 1.0);
-    EXPECT_LT(peak, 32767 * 0.95);
+    EXPECT_LE(level.true_peak_db(), -1.0);
     EXPECT_GE(corr, 0.3);
+    double& loudest = f.lufs < -20 ? music_peak : effect_peak;
+    loudest = std::max(loudest, level.true_peak);
   }
+  std::printf("loudest effect's true peak and the music's together: %.2f dBTP\n",
+              20 * std::log10(effect_peak + music_peak));
+  EXPECT_LE(20 * std::log10(effect_peak + music_peak), -1.0);
 }
 
 // Played in a loop the music has no gap, no click and no drop: every quarter
@@ -261,17 +210,6 @@ TEST(SoundFiles, MusicDoesNotRepeatWithinNinetySeconds) {
 
   std::copy(mono.begin() + 20 * w.rate, mono.begin() + 30 * w.rate, mono.begin() + 60 * w.rate);
   EXPECT_GT(closest_recurrence(mono, w.rate, 8.0), 0.9);
-}
-
-// Envelope in 10 ms steps, in dB.
-std::vector<double> envelope(const std::vector<float>& s, uint32_t rate) {
-  std::vector<double> db;
-  const size_t step = rate / 100;
-  for (size_t at = 0; at + step <= s.size(); at += step) {
-    const std::vector<float> part(s.begin() + long(at), s.begin() + long(at + step));
-    db.push_back(10 * std::log10(energy(part) / double(step) + 1e-20));
-  }
-  return db;
 }
 
 // A short, bright clash of steel with weight behind it, whose ring has died

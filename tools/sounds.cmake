@@ -9,7 +9,8 @@ add_executable(make_sounds
   ${CMAKE_CURRENT_LIST_DIR}/loudness.cpp
   ${CMAKE_CURRENT_LIST_DIR}/midi_writer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pcm.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/score.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/score.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/true_peak.cpp)
 target_link_libraries(make_sounds PRIVATE thalryn_core PkgConfig::EBUR128)
 
 set(THALRYN_SOUND_FILES
