@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <vector>
 
@@ -98,6 +99,59 @@ inline std::vector<double> envelope(const std::vector<float>& s, uint32_t rate) 
     db.push_back(10 * std::log10(energy(part) / double(step) + 1e-20));
   }
   return db;
+}
+
+// In-place radix-2 transform; the size is a power of two.
+inline void fft(std::vector<std::complex<double>>* data) {
+  std::vector<std::complex<double>>& x = *data;
+  const size_t n = x.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> w = std::polar(1.0, -2 * kPi / double(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> t = 1;
+      for (size_t k = 0; k < len / 2; ++k, t *= w) {
+        const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * t;
+        x[i + k] = u + v;
+        x[i + k + len / 2] = u - v;
+      }
+    }
+  }
+}
+
+// The average power in each of `size` / 2 bins of `size`-point Hann windows
+// half overlapping; bin k is k * rate / size Hz.
+inline std::vector<double> power_spectrum(const std::vector<float>& mono, size_t size) {
+  std::vector<double> power(size / 2, 0.0);
+  std::vector<std::complex<double>> x(size);
+  for (size_t at = 0; at + size <= mono.size(); at += size / 2) {
+    for (size_t i = 0; i < size; ++i)
+      x[i] = mono[at + i] * (0.5 - 0.5 * std::cos(2 * kPi * double(i) / double(size)));
+    fft(&x);
+    for (size_t k = 0; k < size / 2; ++k) power[k] += std::norm(x[k]);
+  }
+  return power;
+}
+
+// The times (in seconds) where the envelope rises through `below` dB under
+// its loudest moment, at least `apart` seconds after the last.
+inline std::vector<double> onsets(const std::vector<float>& s, uint32_t rate, double below,
+                                  double apart) {
+  const std::vector<double> db = envelope(s, rate);
+  const double loudest = *std::max_element(db.begin(), db.end());
+  std::vector<double> out;
+  for (size_t i = 1; i < db.size(); ++i) {
+    const double t = double(i) / 100;
+    if (db[i] > loudest - below && db[i - 1] <= loudest - below &&
+        (out.empty() || t - out.back() >= apart))
+      out.push_back(t);
+  }
+  return out;
 }
 
 }  // namespace sound_test

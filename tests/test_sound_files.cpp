@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -126,24 +125,7 @@ std::vector<std::vector<float>> fingerprints(const std::vector<float>& mono, uin
   for (size_t at = 0; at + kSize <= mono.size(); at += kHop) {
     for (size_t i = 0; i < kSize; ++i)
       x[i] = mono[at + i] * (0.5 - 0.5 * std::cos(2 * kPi * i / kSize));
-    // In-place radix-2 transform.
-    for (size_t i = 1, j = 0; i < kSize; ++i) {
-      size_t bit = kSize >> 1;
-      for (; j & bit; bit >>= 1) j ^= bit;
-      j ^= bit;
-      if (i < j) std::swap(x[i], x[j]);
-    }
-    for (size_t len = 2; len <= kSize; len <<= 1) {
-      const std::complex<double> w = std::polar(1.0, -2 * kPi / len);
-      for (size_t i = 0; i < kSize; i += len) {
-        std::complex<double> t = 1;
-        for (size_t k = 0; k < len / 2; ++k, t *= w) {
-          const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * t;
-          x[i + k] = u + v;
-          x[i + k + len / 2] = u - v;
-        }
-      }
-    }
+    fft(&x);
     std::vector<float> f(kBands);
     for (int b = 0; b < kBands; ++b) {
       const double lo = 80 * std::pow(2.0, b / 3.0), hi = lo * std::pow(2.0, 1 / 3.0);
@@ -234,24 +216,57 @@ TEST(SoundFiles, BladeClashIsBrightHasABodyAndStopsRinging) {
   EXPECT_GE(body, 0.1);
 }
 
-// The march's weight lies between 100 Hz and 3 kHz, and through a small
-// speaker (nothing under 250 Hz) it stands clearly over the music's loudest
-// passages.
-TEST(SoundFiles, MarchHasWeightAndCarriesOverTheMusic) {
+// A squad at a marching pace: steps 0.45 to 0.6 s apart (100 to 133 a
+// minute), a low thud under each (a quarter of the energy under 150 Hz) and
+// grit over it (an eighth above 2 kHz), with no knock ringing through (no
+// stretch of 30% around the strongest frequency holds a fifth of the
+// energy); and through a small speaker (nothing under 250 Hz) it stands
+// clearly over the music's loudest passages.
+TEST(SoundFiles, MarchMarchesWithAThudAndGritAndCarriesOverTheMusic) {
   const Wav march = read_wav("Unit_ArmyMove.wav"), music = read_wav("CROSS_OR_CROWN.wav");
   ASSERT_TRUE(march.ok);
   ASSERT_TRUE(music.ok);
-  const std::vector<float> left = march.channel(0), right = march.channel(1);
-  const double share =
-      (energy(band(left, march.rate, 100, 3000)) + energy(band(right, march.rate, 100, 3000))) /
-      (energy(left) + energy(right));
+  std::vector<float> mono = march.channel(0);
+  const std::vector<float> right = march.channel(1);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (mono[i] + right[i]);
+
+  // A step is where its thud rises.
+  const std::vector<double> steps = onsets(band(mono, march.rate, 0, 400), march.rate, 15, 0.15);
+  ASSERT_GE(steps.size(), 3u);
+  std::vector<double> gaps;
+  for (size_t i = 1; i < steps.size(); ++i) gaps.push_back(steps[i] - steps[i - 1]);
+  std::sort(gaps.begin(), gaps.end());
+  const double gap = gaps[gaps.size() / 2];
+
+  const double total = energy(mono);
+  const double thud = energy(band(mono, march.rate, 0, 150)) / total;
+  const double grit = energy(band(mono, march.rate, 2000, 0)) / total;
+  constexpr size_t kSize = 4096;
+  const std::vector<double> power = power_spectrum(mono, kSize);
+  const size_t low = 40 * kSize / march.rate, high = 10000 * kSize / march.rate;
+  size_t strongest = low;
+  double all = 0;
+  for (size_t k = low; k < high; ++k) {
+    all += power[k];
+    if (power[k] > power[strongest]) strongest = k;
+  }
+  double near = 0;
+  for (size_t k = strongest * 85 / 100; k <= strongest * 115 / 100; ++k) near += power[k];
+
   auto small = [](const Wav& w, size_t c) { return band(w.channel(c), w.rate, 250, 0); };
-  const double steps = measure(small(march, 0), small(march, 1), march.rate).lufs;
+  const double loud = measure(small(march, 0), small(march, 1), march.rate).lufs;
   const double loudest = measure(small(music, 0), small(music, 1), music.rate).short_term_max;
-  std::printf("%.0f%% from 100 Hz to 3 kHz; on a small speaker %.1f LUFS over the music's %.1f\n",
-              100 * share, steps, loudest);
-  EXPECT_GE(share, 0.8);
-  EXPECT_GE(steps - loudest, 2.0);
+  std::printf(
+      "%zu steps %.2f s apart (%.0f a minute); %.0f%% under 150 Hz, %.0f%% over 2 kHz, %.0f%% "
+      "around %.0f Hz; on a small speaker %.1f LUFS over the music's %.1f\n",
+      steps.size(), gap, 60 / gap, 100 * thud, 100 * grit, 100 * near / all,
+      double(strongest) * march.rate / kSize, loud, loudest);
+  EXPECT_GE(gap, 0.45);
+  EXPECT_LE(gap, 0.6);
+  EXPECT_GE(thud, 0.25);
+  EXPECT_GE(grit, 0.125);
+  EXPECT_LE(near / all, 0.2);
+  EXPECT_GE(loud - loudest, 2.0);
 }
 
 }  // namespace
