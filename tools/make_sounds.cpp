@@ -10,6 +10,7 @@
 #include "tools/compose.h"
 #include "tools/effects.h"
 #include "tools/loudness.h"
+#include "tools/music_mix.h"
 #include "tools/pcm.h"
 
 namespace {
@@ -43,15 +44,10 @@ bool render(const std::vector<uint8_t>& midi, double tail, Pcm* out) {
   return plat::render_midi_to_pcm(sequence, kRate, sequence.length_seconds + tail, &out->samples);
 }
 
-// The music loops: whatever rings past the last beat (reverb, releases) is laid
-// over the beginning, where the next pass would have it, so the seam has
-// neither click nor gap.
 bool make_music(Pcm* out) {
-  constexpr double kTail = 5.0;
-  if (!render(compose_music(), kTail, out)) return false;
-  const auto loop = static_cast<size_t>(kMusicSeconds * out->rate) * 2;
-  for (size_t i = loop; i < out->samples.size(); ++i) out->samples[i - loop] += out->samples[i];
-  out->samples.resize(loop);
+  MusicParts parts;
+  if (!render_music_parts(&parts)) return false;
+  *out = mix_music(parts);
   return true;
 }
 
