@@ -9,11 +9,14 @@
 #include "game/enemy_phase.h"
 #include "game/feedback/feedback.h"
 #include "game/game_sounds.h"
+#include "game/keep/keep.h"
 #include "game/movement.h"
 #include "game/orders.h"
 #include "game/panels.h"
 #include "game/pointer/next_hero.h"
 #include "game/pointer/pointer.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_page.h"
 #include "game/sprites.h"
 #include "game/units.h"
 #include "game/view.h"
@@ -22,8 +25,6 @@
 #include "sound/dsound.h"
 
 namespace {
-
-constexpr DWORD kFrameLength = 30;  // ms: the game runs at a steady 33 frames a second
 
 void battle_over_keys() {
   if (!victoryflag && !defeatflag) return;
@@ -47,7 +48,20 @@ void show_outcome(BOB_TYP* picture, int sound) {
 
 }  // namespace
 
+void Start_Frame_Rooms(bool aids_on, int playback_pace) {
+  Feedback_Reset();
+  Feedback_Set_Enabled(aids_on);
+  Feedback_Set_Playback_Pace(playback_pace);
+  Pointer_Reset();
+  Next_Hero_Reset();
+}
+
 int Game_Main(void*, int) {
+  // The settings page pauses the battle: while it is open it has the frame.
+  if (Settings_Page_Frame()) {
+    Feedback_Set_Playback_Pace(Current_Settings().playback_pace);
+    return 1;
+  }
   if (plat::key_down(VK_ESCAPE)) plat::post_message(main_window_handle, WM_DESTROY, 0, 0);
   Start_Clock();
   DDraw_Fill_Surface(lpddsback, 0, nullptr);
@@ -64,6 +78,8 @@ int Game_Main(void*, int) {
   else if (defeatflag)
     show_outcome(&defeat, defeat_sound);
   Feedback_Frame(before_orders);
+  if (Keep_Frame())
+    Start_Frame_Rooms(Current_Settings().aids_at_start, Current_Settings().playback_pace);
   DDraw_Flip();
   Wait_Clock(kFrameLength);
   return 1;

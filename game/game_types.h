@@ -5,6 +5,8 @@
 // The picture the game draws, in pixels.
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
+// The length of a frame in ms: the game runs at a steady 33 frames a second.
+constexpr int kFrameLength = 30;
 // The part of it the battlefield is drawn in, from the top-left corner: the
 // whole width, and the rows above the panels.
 constexpr int kBattlefieldWidth = kScreenWidth;

@@ -25,6 +25,8 @@ int Game_Rand() {
   return value;
 }
 
+unsigned Game_Rand_State() { return next_state; }
+
 void Set_Rand_Observer(const RandObserver* watcher) {
   observer = watcher ? *watcher : RandObserver{nullptr, nullptr};
 }

@@ -11,6 +11,8 @@ void Game_Srand(unsigned seed);
 int Game_Rand();
 // Seeds the sequence from the calendar time in whole seconds.
 void Reseed_From_Clock();
+// Where the sequence stands: seeded with this, it goes on exactly from here.
+unsigned Game_Rand_State();
 
 // Tests: sees every seed and every value the sequence hands out, in order.
 struct RandObserver {

@@ -72,4 +72,6 @@ void set_clock_source(const ClockSource* source) {
   }
 }
 
+ClockSource clock_source() { return current; }
+
 }  // namespace plat

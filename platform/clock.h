@@ -32,5 +32,8 @@ constexpr uint64_t kNanosPerMilli = 1000000;
 // A source that replaces only one of a pair (ticks and nanos, sleep and
 // sleep_ns) has the other follow it, so a virtual clock stays one clock.
 void set_clock_source(const ClockSource* source);
+// The source in use, every member filled in: set again, it keeps each
+// service as it is.
+ClockSource clock_source();
 
 }  // namespace plat

@@ -26,6 +26,9 @@ constexpr KeyCode kKeys[] = {
     {VK_F1, SDL_SCANCODE_F1},
     {VK_D, SDL_SCANCODE_D},
     {VK_M, SDL_SCANCODE_M},
+    {VK_F2, SDL_SCANCODE_F2},
+    {VK_F, SDL_SCANCODE_F},
+    {VK_N, SDL_SCANCODE_N},
 };
 
 constexpr int kCodes = 256;
@@ -57,6 +60,7 @@ bool sdl_key_down(int virtual_key) {
 }
 
 KeySource current = sdl_key_down;
+KeyTap tap = nullptr;
 bool was_down[kCodes];  // what key_down answered at the key's last read
 uint32_t presses = 0;
 
@@ -67,20 +71,23 @@ bool known(int virtual_key) { return virtual_key >= 0 && virtual_key < kCodes; }
 bool key_down(int virtual_key) {
   watch_presses();
   // The sources pump their events first, so a press that just arrived counts.
-  const bool held = current(virtual_key) || pad_key_down(virtual_key);
-  if (!known(virtual_key)) return held;
+  KeyRead read{current(virtual_key) || pad_key_down(virtual_key), false};
+  if (known(virtual_key)) read.pressed = pressed_since_read[virtual_key].exchange(false);
+  if (tap) read = tap(virtual_key, false, read);
+  if (!known(virtual_key)) return read.held;
   // A press event since the last read is a new press even when the key was
   // down then too: it must have been let go in between.
-  const bool pressed = pressed_since_read[virtual_key].exchange(false);
-  if (pressed || (held && !was_down[virtual_key])) ++presses;
-  was_down[virtual_key] = held || pressed;
-  return held || pressed;
+  if (read.pressed || (read.held && !was_down[virtual_key])) ++presses;
+  was_down[virtual_key] = read.held || read.pressed;
+  return read.held || read.pressed;
 }
 
 bool key_peek(int virtual_key) {
   watch_presses();
-  const bool held = current(virtual_key) || pad_key_down(virtual_key);
-  return held || (known(virtual_key) && pressed_since_read[virtual_key]);
+  KeyRead read{current(virtual_key) || pad_key_down(virtual_key), false};
+  if (known(virtual_key)) read.pressed = pressed_since_read[virtual_key];
+  if (tap) read = tap(virtual_key, true, read);
+  return read.held || read.pressed;
 }
 
 uint32_t key_presses() { return presses; }
@@ -89,6 +96,8 @@ void set_key_source(KeySource source) {
   current = source ? source : sdl_key_down;
   for (auto& pressed : pressed_since_read) pressed = false;
 }
+
+void set_key_tap(KeyTap key_tap) { tap = key_tap; }
 
 void note_key_press(int virtual_key) {
   if (known(virtual_key)) pressed_since_read[virtual_key] = true;

@@ -14,6 +14,10 @@ constexpr int VK_DOWN = 40;
 constexpr int VK_D = 'D';
 constexpr int VK_M = 'M';
 constexpr int VK_F1 = 0x70;
+constexpr int VK_F2 = 0x71;
+// Letter keys go by their capital's character code.
+constexpr int VK_F = 'F';
+constexpr int VK_N = 'N';
 
 namespace plat {
 
@@ -33,6 +37,18 @@ bool key_peek(int virtual_key);
 uint32_t key_presses();
 // Null restores the real keyboard; either way no press is pending after.
 void set_key_source(KeySource source);
+
+// What one read of a key finds: the key held (on the keyboard, or a
+// controller's control standing for it), and pressed since its last read.
+struct KeyRead {
+  bool held, pressed;
+};
+// Sees every read of key_down and key_peek (`peek` true) and answers it in
+// place of what is live: a recording notes the live read and gives it back,
+// a replay gives what it recorded. A press that key_down took stays taken.
+using KeyTap = KeyRead (*)(int virtual_key, bool peek, KeyRead live);
+// Null: every read answers what is live.
+void set_key_tap(KeyTap tap);
 // A press of the key made on another device that stands for it (a click, a
 // controller's button): it counts at the key's next read as a key press
 // would. Unknown codes are ignored.

@@ -20,5 +20,7 @@ bool pointer_position(int32_t* x, int32_t* y);
 bool take_click(int32_t* x, int32_t* y);
 // Null restores the real mouse; either way no click is pending after.
 void set_pointer_source(const PointerSource* source);
+// The source in use: the real mouse unless one was set.
+PointerSource pointer_source();
 
 }  // namespace plat

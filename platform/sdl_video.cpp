@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/window.h"
+
 namespace plat {
 namespace {
 
@@ -68,6 +70,11 @@ bool ensure_video() {
     }
   }
   return true;
+}
+
+void use_unseen_video() {
+  // Named as a user would name it, so ensure_video accepts it.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 }
 
 }  // namespace plat

@@ -35,6 +35,10 @@ struct WindowRect {
 };
 
 bool register_class(const WindowClass& wc);
+// Windows made from now on show nothing and need no display: for a run that
+// only computes (a replay checked without a window). Call before the first
+// window.
+void use_unseen_video();
 // Creates a hidden window of the given outer size; WM_CREATE reaches its
 // procedure before this returns. Null when the class is unknown or no display
 // can be opened (the reason is then in last_error()).

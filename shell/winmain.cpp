@@ -3,10 +3,15 @@
 #include <cstdio>
 
 #include "game/assets.h"
+#include "game/battle_state.h"
 #include "game/frame.h"
 #include "game/game_sounds.h"
 #include "game/game_types.h"
+#include "game/keep/keep.h"
 #include "game/units.h"
+#include "platform/quit_signals.h"
+#include "shell/command_line.h"
+#include "shell/run_battle.h"
 #include "sound/dsound.h"
 
 HINSTANCE main_instance = nullptr;
@@ -57,18 +62,32 @@ int WinMain(HINSTANCE hinstance, HINSTANCE, char*, int) {
     return 1;
   }
   Setup();
-  DSound_Play(music, 1, 0, 0, 0);
+  int status = 0;
+  if (!Open_Run_Battle(&status)) {
+    Game_Shutdown(nullptr, 0);
+    return status;
+  }
+  // A battle resumed or replayed can have ended already: the music stays off.
+  if (!victoryflag && !defeatflag) DSound_Play(music, 1, 0, 0, 0);
 
   plat::Message msg;
   for (;;) {
     if (plat::peek_message(&msg)) {
-      if (msg.id == WM_QUIT) break;
+      if (msg.id == WM_QUIT) {
+        status = static_cast<int>(msg.wparam);
+        break;
+      }
       plat::translate_message(msg);
       plat::dispatch_message(msg);
     }
+    // A signal ends the run as Escape would; a replay ends with its frames.
+    if (plat::quit_signal() || !Keep_Next_Frame()) break;
     Game_Main(nullptr, 0);
   }
 
+  // The battle is kept (or forgotten once over) before anything is released.
+  if (!Close_Kept_Battle(run_options.check, stdout, stderr)) status = 1;
   Game_Shutdown(nullptr, 0);
-  return static_cast<int>(msg.wparam);
+  if (plat::quit_signal()) return 128 + plat::quit_signal();
+  return status;
 }

@@ -121,7 +121,8 @@ struct FrameKeys {
 };
 // Frames run while this is set append their keys to it.
 inline std::vector<FrameKeys>* key_log = nullptr;
-// Called after every frame.
+// Called before and after every frame.
+inline std::function<void()> before_frame;
 inline std::function<void()> after_frame;
 
 // Whether a new battle has the feedback layer on, as the program starts it;
@@ -142,12 +143,14 @@ inline void new_battle() {
   release_all();
   on_key_poll = nullptr;
   key_log = nullptr;
+  before_frame = nullptr;
   after_frame = nullptr;
   DSound_Stop_All_Sounds();
   destroy_posted();
 }
 
 inline void frame() {
+  if (before_frame) before_frame();
   if (key_log) {
     key_log->emplace_back();
     std::copy(std::begin(polls_left), std::end(polls_left), key_log->back().polls);

@@ -3,12 +3,14 @@
 
 #include "battle_harness.h"
 #include "battle_player.h"
+#include "battle_watch.h"
 #include "engine/bob.h"
 #include "game/battlefield.h"
 #include "game/game_sounds.h"
 #include "game/panels.h"
 #include "game/random.h"
 #include "game/sprites.h"
+#include "support/screen_png.h"
 #include "support/virtual_pad.h"
 
 using namespace harness;
@@ -83,76 +85,6 @@ TEST_F(BattleTest, DefendingWeakHeroesAreBeatenToDefeat) {
 // ---- The feedback layer only watches: played from the same keys, clock and
 // calendar, a battle goes through the same state after every frame and the
 // same random draws whether the layer is on or off.
-
-BOB_TYP* const kSprites[] = {&textures,        &curser,        &zuroru,          &zuroru_ranger,
-                             &zuroru_horsemen, &sabra,         &sabra_ranger,    &sabra_horsemen,
-                             &baldur,          &baldur_ranger, &baldur_horsemen, &enemyboss,
-                             &enemyminion,     &victory,       &defeat};
-
-// Every unit record and slot, every global of the frame logic, and what the
-// game keeps in its sprites between frames.
-std::string game_state() {
-  std::ostringstream s;
-  for (int slot = 0; slot < kUnitSlots; ++slot) {
-    s << unit_x[slot] << ',' << unit_y[slot] << ' ';
-    if (const game_unit* u = Unit_In_Slot(slot))
-      s << std::string(u->name, strnlen(u->name, sizeof u->name)) << ' ' << u->unit_class << ' '
-        << u->level << ' ' << u->reserved1 << ' ' << u->reserved2 << ' ' << u->hit_points << ' '
-        << u->defend_bonus << ' ' << u->max_hit_points << ' ' << u->attack << ' ' << u->defense
-        << ' ' << u->movement << ' ' << u->experience << ' ' << u->next_level << ' ' << u->has_acted
-        << u->has_moved << '|';
-  }
-  s << curserflag << orderposition << canmoveflag << attackflag << victoryflag << defeatflag << ' '
-    << unit_move << ' ' << unit_temp << ' ' << temp_cx << ',' << temp_cy << ' ' << turn << ' '
-    << world_x << ',' << world_y << ' ' << curser_x << ',' << curser_y << ' ' << curserindex_x
-    << ',' << curserindex_y << ' ' << move_index << ':';
-  for (int i = 0; i < move_index; ++i) s << move_x[i] << ',' << move_y[i] << ' ';
-  s << object_ptr << ' ' << buffer << '|';
-  for (const BOB_TYP* b : kSprites)
-    s << b->x << ',' << b->y << ',' << b->curr_frame << ',' << b->anim_tick << ',' << b->attr
-      << ' ';
-  return s.str();
-}
-
-struct Played {
-  std::vector<std::string> states;  // after each frame
-  std::vector<long> draws;          // seeds as -1 - seed, then values
-};
-
-Played* played = nullptr;
-void seeded(unsigned seed) { played->draws.push_back(-1 - static_cast<long>(seed)); }
-void drawn(int value) { played->draws.push_back(value); }
-
-// A battle set up as the program starts one, its sprites' animation included,
-// watched frame by frame.
-void start_watched_battle(Played* into, bool layer) {
-  new_battle();
-  Feedback_Set_Enabled(layer);
-  for (BOB_TYP* b : kSprites) {
-    b->x = b->y = 0;
-    b->curr_frame = b->anim_tick = 0;
-  }
-  Game_Srand(1);
-  now_ms = 5000;
-  DSound_Play(music, plat::DSBPLAY_LOOPING, 0, 0, 0);
-  played = into;
-  static const RandObserver observer{seeded, drawn};
-  Set_Rand_Observer(&observer);
-  after_frame = [] { played->states.push_back(game_state()); };
-}
-
-void stop_watching() {
-  Set_Rand_Observer(nullptr);
-  after_frame = nullptr;
-  key_log = nullptr;
-}
-
-void expect_same_battle(const Played& on, const Played& off) {
-  ASSERT_EQ(on.states.size(), off.states.size());
-  for (size_t i = 0; i < on.states.size(); ++i)
-    ASSERT_EQ(on.states[i], off.states[i]) << "after frame " << i;
-  EXPECT_EQ(on.draws, off.draws);
-}
 
 // Plays a battle with the layer on (asking for help now and then, which must
 // change nothing), records its keys, then plays those keys again with the
@@ -238,6 +170,50 @@ TEST_F(BattleTest, AnIdleMouseAndControllerChangeNothing) {
 
   EXPECT_TRUE(victoryflag);
   expect_same_battle(without, with);
+}
+
+// ---- Another battle: N on the end picture starts one from the very start,
+// in the same program, and it plays as the first did, frame for frame.
+
+TEST_F(BattleTest, AnotherBattleAfterTheEndPlaysAsTheFirstDid) {
+  auto arrange = [] {
+    for (game_unit* h : {&Zuroruinfo, &Sabrainfo, &Baldurinfo}) {
+      h->attack = 400;
+      h->hit_points = h->max_hit_points = 5000;
+    }
+  };
+  Played first, second;
+  std::vector<FrameKeys> script;
+  start_watched_battle(&first, true);
+  arrange();
+  key_log = &script;
+  ASSERT_TRUE(play_battle(true));
+  keys("..");
+  key_log = nullptr;
+  ASSERT_TRUE(victoryflag);
+  // The offer under the picture, in gold.
+  save_screen_png("battle_another_offer.png");
+  int gold = 0;
+  for (int x = 200; x < 600; ++x)
+    for (int y = 364; y < 388; ++y) gold += back_pixel(x, y) == RGB16Bit(250, 204, 92);
+  EXPECT_GT(gold, 50);
+
+  frame_with({VK_N});
+  EXPECT_FALSE(destroy_posted());
+  EXPECT_FALSE(victoryflag || defeatflag);
+  EXPECT_EQ(1, turn);
+  EXPECT_TRUE(sound_playing(music));
+  EXPECT_FALSE(sound_playing(victory_sound));
+  played = &second;
+  arrange();
+  for (const FrameKeys& k : script) replay(k);
+  stop_watching();
+  EXPECT_TRUE(victoryflag);
+  ASSERT_EQ(first.states.size() - 1, second.states.size());  // the N frame was the first's
+  for (size_t i = 0; i < second.states.size(); ++i)
+    ASSERT_EQ(first.states[i], second.states[i]) << "frame " << i;
+  keys("E");
+  EXPECT_TRUE(destroy_posted());
 }
 
 }  // namespace

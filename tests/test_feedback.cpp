@@ -834,7 +834,7 @@ TEST_F(FeedbackTest, TheEndShowsTheBattleInNumbersAndItsKeys) {
   EXPECT_EQ((std::vector<std::string>{"The battle in numbers", "Turns taken: 2",
                                       "Blows dealt: 1, for " + std::to_string(dealt) + " damage",
                                       "Blows taken: 1, for " + std::to_string(taken) + " damage",
-                                      "Fallen: 6 enemies, 0 heroes",
+                                      "Fallen: 6 enemies, 0 heroes", "N: another battle",
                                       "Escape, Enter, an arrow key or a click: leave the game"}),
             texts);
   EXPECT_GT(count_colour(look::kGold, 190, 10, 710, 195), 600) << "no tally over the battlefield";

@@ -23,7 +23,9 @@ struct Room {
 // Most specific first: a file belongs to the first room whose path it lies in.
 // The aids (game/feedback) read the game only through its view; the input
 // beyond the specified keys (game/pointer) and the aids are entered from the
-// frame alone; nothing below the shell knows it.
+// frame alone; keeping battles (game/keep) and the settings (game/settings)
+// are entered from the frame and the shell, and share only the pages they
+// draw (game/pages); nothing below the shell knows it.
 const Room kRooms[] = {
     {"platform", {"platform"}},
     {"engine", {"engine", "platform"}},
@@ -31,9 +33,14 @@ const Room kRooms[] = {
     {"game/feedback",
      {"game/feedback", "game/view.h", "game/game_types.h", "engine", "sound", "platform"}},
     {"game/pointer", {"game/pointer", "game", "engine", "sound", "platform"}},
-    {"game/frame.cpp", {"game", "game/feedback", "game/pointer", "engine", "sound", "platform"}},
+    {"game/pages", {"game/pages", "game", "engine", "sound", "platform"}},
+    {"game/keep", {"game/keep", "game/pages", "game", "engine", "sound", "platform"}},
+    {"game/settings", {"game/settings", "game/pages", "game", "engine", "sound", "platform"}},
+    {"game/frame.cpp",
+     {"game", "game/feedback", "game/pointer", "game/keep", "game/settings", "engine", "sound",
+      "platform"}},
     {"game", {"game", "engine", "sound", "platform"}},
-    {"shell", {"shell", "game", "engine", "sound", "platform"}},
+    {"shell", {"shell", "game", "game/keep", "game/settings", "engine", "sound", "platform"}},
     {"tools", {"tools", "engine", "platform"}},
 };
 
@@ -114,6 +121,11 @@ TEST(IncludeDirections, TheTableRefusesUpwardIncludes) {
       {"game/view.cpp", "game/pointer/pointer.h"},
       {"game/feedback/poses.cpp", "game/units.h"},
       {"game/feedback/forecast.cpp", "game/battle_state.h"},
+      {"game/orders.cpp", "game/keep/keep.h"},
+      {"game/keep/keep_frame.cpp", "game/feedback/feedback.h"},
+      {"game/settings/settings_page.cpp", "game/pointer/pointer.h"},
+      {"game/keep/keep_run.cpp", "game/settings/settings.h"},
+      {"game/pages/page.cpp", "game/keep/kept.h"},
   };
   for (const auto& u : upward) EXPECT_FALSE(may_reach(*room_of(u.file), u.included)) << u.file;
 }

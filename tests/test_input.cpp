@@ -4,6 +4,8 @@
 // since the last read can make a key count as down.
 #include <SDL.h>
 
+#include <vector>
+
 #include "battle_harness.h"
 
 using namespace harness;
@@ -46,6 +48,8 @@ TEST_F(RealKeys, ATapCountsOnceAtTheNextRead) {
       {SDL_SCANCODE_UP, VK_UP},         {SDL_SCANCODE_RIGHT, VK_RIGHT},
       {SDL_SCANCODE_DOWN, VK_DOWN},     {SDL_SCANCODE_TAB, VK_TAB},
       {SDL_SCANCODE_SPACE, VK_SPACE},   {SDL_SCANCODE_F1, VK_F1},
+      {SDL_SCANCODE_F2, VK_F2},         {SDL_SCANCODE_N, VK_N},
+      {SDL_SCANCODE_F, VK_F},
   };
   for (const auto& k : keys) {
     const uint32_t presses = plat::key_presses();
@@ -58,6 +62,35 @@ TEST_F(RealKeys, ATapCountsOnceAtTheNextRead) {
     EXPECT_FALSE(plat::key_peek(k.key)) << k.key;
     EXPECT_EQ(presses + 1, plat::key_presses()) << k.key << ": counted once";
   }
+}
+
+// A tap (a recording's or a replay's) sees every read with what is live and
+// answers it: its answer is what the read gives and what the press count
+// goes by, and a press a key_down took is gone from the keyboard either way.
+TEST_F(RealKeys, ATapAnswersEveryReadInPlaceOfTheKeyboard) {
+  struct Seen {
+    int key;
+    bool peek, held, pressed;
+  };
+  static std::vector<Seen> seen;
+  seen.clear();
+  tap(SDL_SCANCODE_N);
+  plat::set_key_tap([](int key, bool peek, plat::KeyRead live) -> plat::KeyRead {
+    seen.push_back({key, peek, live.held, live.pressed});
+    return {key == VK_F2, false};
+  });
+  const uint32_t presses = plat::key_presses();
+  EXPECT_FALSE(plat::key_peek(VK_N));
+  EXPECT_FALSE(plat::key_down(VK_N));
+  EXPECT_TRUE(plat::key_down(VK_F2));
+  EXPECT_TRUE(plat::key_down(VK_F2));
+  EXPECT_EQ(presses + 1, plat::key_presses()) << "held through two reads: one press";
+  plat::set_key_tap(nullptr);
+  EXPECT_FALSE(plat::key_down(VK_N)) << "the tapped read took the press";
+  ASSERT_EQ(4u, seen.size());
+  EXPECT_TRUE(seen[0].key == VK_N && seen[0].peek && !seen[0].held && seen[0].pressed);
+  EXPECT_TRUE(seen[1].key == VK_N && !seen[1].peek && seen[1].pressed);
+  EXPECT_TRUE(seen[2].key == VK_F2 && !seen[2].held && !seen[2].pressed);
 }
 
 TEST_F(RealKeys, RepeatsUnknownKeysAndCodesOutOfRangeAreNeverDown) {

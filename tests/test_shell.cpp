@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "engine/ddraw.h"
+#include "game/keep/saved_battle.h"
 #include "game/units.h"
 #include "platform/main_window.h"
+#include "platform/quit_signals.h"
 #include "shell/winmain.h"
 #include "support/fake_time.h"
 #include "support/scarce_memory.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -24,6 +29,7 @@ class Shell : public ::testing::Test {
   // Frame n is the n-th query of Escape: the frame's first step asks for it
   // exactly once while the battle goes on.
   int frames = 0;
+  TempHome home;  // no kept battle to ask about; the one kept at the end goes with it
 };
 
 TEST_F(Shell, EscapeEndsTheRunOnALaterPassAndShutsDown) {
@@ -61,6 +67,21 @@ TEST_F(Shell, ClosingTheWindowEndsTheRunThroughDestroy) {
   // quit; pass 4 takes WM_QUIT.
   EXPECT_EQ(frames, 3);
   EXPECT_FALSE(plat::is_window(main_window_handle));
+}
+
+// A shutdown's SIGTERM ends the run after the frame under way, and the battle
+// is kept as it stood; the status tells which signal it was.
+TEST_F(Shell, ASignalEndsTheRunAndKeepsTheBattle) {
+  static int asked;
+  asked = 0;
+  plat::set_quit_signal_source([] { return asked; });
+  fake::Keys::on_query = [this](int vk) {
+    if (vk == VK_ESCAPE && ++frames == 3) asked = SIGTERM;
+  };
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 128 + SIGTERM);
+  plat::set_quit_signal_source(nullptr);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(keep::SavedBattle::kReady, keep::Look_At_Saved_Battle().look);
 }
 
 TEST_F(Shell, TheClientAreaShowsTheWholeBackBuffer) {

@@ -16,7 +16,7 @@ constexpr int kLeft = (kBattlefieldWidth - kWidth) / 2;
 constexpr int kTop = (kBattlefieldHeight - kHeight) / 2;
 constexpr int kMargin = 24;
 constexpr int kKeyColumn = 130;  // where the explanations start
-constexpr int kLine = 16;
+constexpr int kLine = 15;  // as the game spaces its panel lines
 
 struct Line {
   const char* key;  // null: a line of prose
@@ -41,6 +41,7 @@ const Line kLines[] = {
     {"D", "shade the tiles the enemies can strike next", look::kWhite},
     {"Tab", "hide or show the battle aids (not this help)", look::kWhite},
     {"F1", "open or close this help, with the aids on or off", look::kWhite},
+    {"F2", "settings, kept in ~/.config/thalryn/settings", look::kWhite},
     {"F11", "full screen and back", look::kWhite},
     {"Escape", "leave the game", look::kWhite},
     {"Mouse", "point to move the cursor; a click is Enter", look::kWhite},

@@ -17,6 +17,7 @@ struct EndKey {
   const char* does;
 };
 const EndKey kEndKeys[] = {
+    {"N", "another battle"},
     {"Escape, Enter, an arrow key or a click", "leave the game"},
 };
 

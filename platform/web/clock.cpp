@@ -107,6 +107,8 @@ void set_clock_source(const ClockSource* source) {
   }
 }
 
+ClockSource clock_source() { return current; }
+
 }  // namespace plat
 
 // Milliseconds the program has spent on its own work since its first frame

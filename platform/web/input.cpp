@@ -18,10 +18,21 @@ struct KeyCode {
   const char* code;  // KeyboardEvent.code: the key's place, whatever the layout
 };
 constexpr KeyCode kKeys[] = {
-    {VK_TAB, "Tab"},       {VK_RETURN, "Enter"},     {VK_RETURN, "NumpadEnter"},
-    {VK_ESCAPE, "Escape"}, {VK_SPACE, "Space"},      {VK_LEFT, "ArrowLeft"},
-    {VK_UP, "ArrowUp"},    {VK_RIGHT, "ArrowRight"}, {VK_DOWN, "ArrowDown"},
+    {VK_TAB, "Tab"},
+    {VK_RETURN, "Enter"},
+    {VK_RETURN, "NumpadEnter"},
+    {VK_ESCAPE, "Escape"},
+    {VK_SPACE, "Space"},
+    {VK_LEFT, "ArrowLeft"},
+    {VK_UP, "ArrowUp"},
+    {VK_RIGHT, "ArrowRight"},
+    {VK_DOWN, "ArrowDown"},
     {VK_F1, "F1"},
+    {VK_F2, "F2"},
+    {VK_D, "KeyD"},
+    {VK_F, "KeyF"},
+    {VK_M, "KeyM"},
+    {VK_N, "KeyN"},
 };
 
 constexpr int kCodes = 256;
@@ -68,6 +79,7 @@ bool page_key_down(int virtual_key) {
 }
 
 KeySource current = page_key_down;
+KeyTap tap = nullptr;
 bool was_down[kCodes];  // what key_down answered at the key's last read
 uint32_t presses = 0;
 
@@ -85,20 +97,23 @@ bool take_press(int virtual_key) {
 
 bool key_down(int virtual_key) {
   watch_keys();
-  const bool held = current(virtual_key) || pad_key_down(virtual_key);
-  if (!known(virtual_key)) return held;
+  KeyRead read{current(virtual_key) || pad_key_down(virtual_key), false};
+  if (known(virtual_key)) read.pressed = take_press(virtual_key);
+  if (tap) read = tap(virtual_key, false, read);
+  if (!known(virtual_key)) return read.held;
   // A press event since the last read is a new press even when the key was
   // down then too: it must have been let go in between.
-  const bool pressed = take_press(virtual_key);
-  if (pressed || (held && !was_down[virtual_key])) ++presses;
-  was_down[virtual_key] = held || pressed;
-  return held || pressed;
+  if (read.pressed || (read.held && !was_down[virtual_key])) ++presses;
+  was_down[virtual_key] = read.held || read.pressed;
+  return read.held || read.pressed;
 }
 
 bool key_peek(int virtual_key) {
   watch_keys();
-  const bool held = current(virtual_key) || pad_key_down(virtual_key);
-  return held || (known(virtual_key) && pressed_since_read[virtual_key]);
+  KeyRead read{current(virtual_key) || pad_key_down(virtual_key), false};
+  if (known(virtual_key)) read.pressed = pressed_since_read[virtual_key];
+  if (tap) read = tap(virtual_key, true, read);
+  return read.held || read.pressed;
 }
 
 uint32_t key_presses() { return presses; }
@@ -107,6 +122,8 @@ void set_key_source(KeySource source) {
   current = source ? source : page_key_down;
   for (bool& pressed : pressed_since_read) pressed = false;
 }
+
+void set_key_tap(KeyTap key_tap) { tap = key_tap; }
 
 void note_key_press(int virtual_key) {
   if (known(virtual_key)) pressed_since_read[virtual_key] = true;

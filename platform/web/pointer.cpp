@@ -80,6 +80,8 @@ PointerSource current = kReal;
 bool pointer_position(int32_t* x, int32_t* y) { return current.position(x, y); }
 bool take_click(int32_t* x, int32_t* y) { return current.take_click(x, y); }
 
+PointerSource pointer_source() { return current; }
+
 void set_pointer_source(const PointerSource* source) {
   current = source ? *source : kReal;
   first_click = pending_clicks = 0;

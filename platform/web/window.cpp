@@ -195,4 +195,7 @@ void request_close(HWND window) {
   if (is_window(window)) state().queue.push_back({window, WM_CLOSE, 0, 0});
 }
 
+// The page always shows its canvas; a run without one is the desktop's.
+void use_unseen_video() {}
+
 }  // namespace plat
