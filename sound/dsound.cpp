@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/main_window.h"
+#include "sound/variety.h"
 #include "sound/wav_reader.h"
 
 pcm_sound_typ sound_fx[MAX_SOUNDS];
@@ -68,6 +69,7 @@ int DSound_Init() {
     s->state = SOUND_SLOT_EMPTY;
     s->slot_id = i;
   }
+  Clear_Variants();
   // After a shut-down the table is reset but there is no device to play it.
   return lpds ? 1 : 0;
 }
@@ -157,6 +159,7 @@ int DSound_Replicate_Sound(int source_id) {
 int DSound_Play(int id, int flags, int, int, int) {
   plat::SoundBuffer* buffer = buffer_of(id);
   if (!buffer) return 1;
+  Apply_Next_Variant(id);
   if (plat::buffer_set_current_position(buffer, 0) < 0) return 0;
   if (plat::buffer_play(buffer, 0, 0, static_cast<uint32_t>(flags)) < 0) return 0;
   return 1;
@@ -236,5 +239,6 @@ int DSound_Shutdown() {
 void DSound_Reset_Module() {
   DSound_Shutdown();
   std::memset(sound_fx, 0, sizeof sound_fx);
+  Clear_Variants();
   first_time = 1;
 }

@@ -49,7 +49,8 @@ int DSound_Replicate_Sound(int source_id);
 // as slots without a sound.
 
 // Starts the sound from its beginning, in a loop with DSBPLAY_LOOPING in
-// flags; volume, rate and pan are ignored. 1, also when the slot has no sound
+// flags, as its next variant when it has some (sound/variety.h); volume, rate
+// and pan are ignored. 1, also when the slot has no sound
 // (nothing plays); 0 when the buffer refuses.
 int DSound_Play(int id, int flags, int volume, int rate, int pan);
 // vol in percent: 0.3 dB quieter per point below 100 (0 is 30 dB down, not

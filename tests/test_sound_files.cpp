@@ -195,7 +195,8 @@ TEST(SoundFiles, MusicDoesNotRepeatWithinNinetySeconds) {
 }
 
 // A short, bright clash of steel with weight behind it, whose ring has died
-// away (45 dB under the loudest moment) within half a second.
+// away (45 dB under the loudest moment) within half a second; in stereo,
+// each ear its own, its weight in the middle.
 TEST(SoundFiles, BladeClashIsBrightHasABodyAndStopsRinging) {
   const Wav w = read_wav("Combat_Skirmish.wav");
   ASSERT_TRUE(w.ok);
@@ -214,6 +215,10 @@ TEST(SoundFiles, BladeClashIsBrightHasABodyAndStopsRinging) {
   EXPECT_LE(last - onset, 50u);
   EXPECT_GE(bright, 0.3);
   EXPECT_GE(body, 0.1);
+  EXPECT_EQ(w.channels, 2);
+  const double ears = correlation(s, w.channel(1));
+  EXPECT_GE(ears, 0.5);
+  EXPECT_LE(ears, 0.9);
 }
 
 // A squad at a marching pace: steps 0.45 to 0.6 s apart (100 to 133 a

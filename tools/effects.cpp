@@ -5,6 +5,7 @@
 #include <random>
 
 #include "tools/biquad.h"
+#include "tools/loudness.h"
 
 namespace {
 
@@ -164,14 +165,24 @@ void add_kit(std::vector<float>* left, std::vector<float>* right, double at, dou
 }  // namespace
 
 Pcm make_skirmish() {
-  std::mt19937 rng(1187);
-  Pcm pcm = pcm_silence(kRate, 1, 0.5);
-  add_clash(&pcm.samples, 0.004, 1.0, 1.0, &rng);
-  // The blades slide apart and touch again, lighter and higher.
-  add_clash(&pcm.samples, 0.115, 1.17, 0.35, &rng);
-  // Whatever still rings fades out by the end of the half second.
-  const size_t fade = static_cast<size_t>(0.12 * kRate), n = pcm.samples.size();
-  for (size_t i = n - fade; i < n; ++i) pcm.samples[i] *= static_cast<float>(n - i) / fade;
+  // Each ear hears its own clash: the same blades and blows, but the noise,
+  // the ring's phases and the modes' onsets drawn apart, so the clash has
+  // width without a hole in the middle.
+  Pcm pcm = pcm_silence(kRate, 2, 0.5);
+  const size_t n = pcm_frames(pcm);
+  for (int side = 0; side < 2; ++side) {
+    std::mt19937 rng(1187 + 7919 * side);
+    std::vector<float> ear(n, 0.0f);
+    add_clash(&ear, 0.004, 1.0, 1.0, &rng);
+    // The blades slide apart and touch again, lighter and higher.
+    add_clash(&ear, 0.115, 1.17, 0.35, &rng);
+    // Whatever still rings fades out by the end of the half second.
+    const auto fade = static_cast<size_t>(0.12 * kRate);
+    for (size_t i = n - fade; i < n; ++i) ear[i] *= static_cast<float>(n - i) / fade;
+    for (size_t i = 0; i < n; ++i) pcm.samples[2 * i + side] = ear[i];
+  }
+  // Wide, but with its weight in the middle.
+  pcm_narrow_to(&pcm, 0.6);
   return pcm;
 }
 
