@@ -274,4 +274,80 @@ TEST(SoundFiles, MarchMarchesWithAThudAndGritAndCarriesOverTheMusic) {
   EXPECT_GE(loud - loudest, 2.0);
 }
 
+// Krumhansl and Kessler's profiles of how well each pitch class fits a key,
+// from its tonic up.
+const double kMajorProfile[12] = {6.35, 2.23, 3.48, 2.33, 4.38, 4.09,
+                                  2.52, 5.19, 2.39, 3.66, 2.29, 2.88};
+const double kMinorProfile[12] = {6.33, 2.68, 3.52, 5.38, 2.60, 3.53,
+                                  2.54, 4.75, 3.98, 2.69, 3.34, 3.17};
+
+// The share of each pitch class (C = 0) in 55 Hz to 2 kHz, by magnitude.
+std::vector<double> chroma(const std::vector<float>& mono, uint32_t rate) {
+  constexpr size_t kSize = 8192;
+  const std::vector<double> power = power_spectrum(mono, kSize);
+  std::vector<double> share(12, 0.0);
+  double all = 0;
+  for (size_t k = 1; k < power.size(); ++k) {
+    const double hz = double(k) * rate / kSize;
+    if (hz < 55 || hz > 2000) continue;
+    const long key = std::lround(12 * std::log2(hz / 440) + 69);
+    share[size_t(key % 12)] += std::sqrt(power[k]);
+    all += std::sqrt(power[k]);
+  }
+  for (double& v : share) v /= all;
+  return share;
+}
+
+struct Key {
+  int tonic;  // pitch class, C = 0
+  bool minor;
+};
+
+// The key whose profile the pitch content follows best.
+Key estimate_key(const std::vector<double>& share) {
+  Key best{0, false};
+  double best_r = -2;
+  for (int tonic = 0; tonic < 12; ++tonic) {
+    for (bool minor : {false, true}) {
+      const double* profile = minor ? kMinorProfile : kMajorProfile;
+      double mp = 0, ms = 0;
+      for (int i = 0; i < 12; ++i) mp += profile[i] / 12, ms += share[size_t(i)] / 12;
+      double sp = 0, pp = 0, ss = 0;
+      for (int i = 0; i < 12; ++i) {
+        const double p = profile[(i - tonic + 12) % 12] - mp, v = share[size_t(i)] - ms;
+        sp += p * v, pp += p * p, ss += v * v;
+      }
+      const double r = sp / std::sqrt(pp * ss);
+      if (r > best_r) best_r = r, best = {tonic, minor};
+    }
+  }
+  return best;
+}
+
+// The defeat lands in D minor: the whole phrase and its last 1.4 s of sound
+// read as D minor, and at the end the minor third (F) clearly outweighs the
+// major one (F sharp).
+TEST(SoundFiles, DefeatJingleLandsInDMinor) {
+  const Wav w = read_wav("Combat_BattleLost.wav");
+  ASSERT_TRUE(w.ok);
+  std::vector<float> mono = w.channel(0);
+  const std::vector<float> right = w.channel(1);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (mono[i] + right[i]);
+  size_t end = mono.size();
+  while (end > 0 && std::fabs(mono[end - 1]) < 0.003f) --end;
+  const auto tail = static_cast<size_t>(1.4 * w.rate);
+  ASSERT_GT(end, tail);
+  const std::vector<float> last(mono.begin() + long(end - tail), mono.begin() + long(end));
+  const std::vector<double> whole = chroma(mono, w.rate), ending = chroma(last, w.rate);
+  const Key k = estimate_key(whole), at_end = estimate_key(ending);
+  std::printf("key %d %s, at the end %d %s; minor third %.2f, major third %.2f\n", k.tonic,
+              k.minor ? "minor" : "major", at_end.tonic, at_end.minor ? "minor" : "major",
+              ending[5], ending[6]);
+  EXPECT_EQ(k.tonic, 2);
+  EXPECT_TRUE(k.minor);
+  EXPECT_EQ(at_end.tonic, 2);
+  EXPECT_TRUE(at_end.minor);
+  EXPECT_GE(ending[5], 2 * ending[6]);
+}
+
 }  // namespace
