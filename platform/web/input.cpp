@@ -82,6 +82,7 @@ KeySource current = page_key_down;
 KeyTap tap = nullptr;
 bool was_down[kCodes];  // what key_down answered at the key's last read
 uint32_t presses = 0;
+PressListener listener = nullptr;
 
 bool known(int virtual_key) { return virtual_key >= 0 && virtual_key < kCodes; }
 
@@ -103,7 +104,10 @@ bool key_down(int virtual_key) {
   if (!known(virtual_key)) return read.held;
   // A press event since the last read is a new press even when the key was
   // down then too: it must have been let go in between.
-  if (read.pressed || (read.held && !was_down[virtual_key])) ++presses;
+  if (read.pressed || (read.held && !was_down[virtual_key])) {
+    ++presses;
+    if (listener) listener(virtual_key);
+  }
   was_down[virtual_key] = read.held || read.pressed;
   return read.held || read.pressed;
 }
@@ -117,6 +121,8 @@ bool key_peek(int virtual_key) {
 }
 
 uint32_t key_presses() { return presses; }
+
+void set_press_listener(PressListener l) { listener = l; }
 
 void set_key_source(KeySource source) {
   current = source ? source : page_key_down;
