@@ -34,6 +34,11 @@ int DSound_Set_Level(int id, int hundredths_db) {
   return 1;
 }
 
+int DSound_Level(int id) {
+  const Variety* v = variety_of(id);
+  return v ? v->level : 0;
+}
+
 void Apply_Next_Variant(int id) {
   const Variety* v = variety_of(id);
   if (!v || !v->variants || !sound_fx[id].sound_buffer) return;

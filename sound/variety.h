@@ -18,6 +18,9 @@ void DSound_Set_Variants(int id, const SoundVariant* variants, int count);
 // level is counted from it. 0 when the slot has no sound or the buffer
 // refuses.
 int DSound_Set_Level(int id, int hundredths_db);
+// The level DSound_Set_Level last gave the sound: 0 (full) when it gave
+// none, or for an id outside 0..255.
+int DSound_Level(int id);
 // The sound module's own: sets `id` to its next variant just before a play;
 // nothing for a sound without variants.
 void Apply_Next_Variant(int id);
