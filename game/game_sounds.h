@@ -19,7 +19,8 @@ constexpr int kGameSounds = 6;
 // The six sounds in load order.
 extern const SoundEntry sound_table[kGameSounds];
 
-// DSound_Init, DMusic_Init, then the six loads in the order above.
+// DSound_Init, DMusic_Init, then the six loads in the order above; the
+// clash plays as one of a few variants.
 void Game_Sounds_Init();
 // Stops and deletes every sound, shuts the sound module, then the MIDI one.
 void Game_Sounds_Shutdown();

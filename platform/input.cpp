@@ -17,6 +17,7 @@ KeySource current = backend::key_held;
 KeyTap tap = nullptr;
 bool was_down[kCodes];  // what key_down answered at the key's last read
 uint32_t presses = 0;
+PressListener listener = nullptr;
 
 bool known(int virtual_key) { return virtual_key >= 0 && virtual_key < kCodes; }
 
@@ -31,7 +32,10 @@ bool key_down(int virtual_key) {
   if (!known(virtual_key)) return read.held;
   // A press event since the last read is a new press even when the key was
   // down then too: it must have been let go in between.
-  if (read.pressed || (read.held && !was_down[virtual_key])) ++presses;
+  if (read.pressed || (read.held && !was_down[virtual_key])) {
+    ++presses;
+    if (listener) listener(virtual_key);
+  }
   was_down[virtual_key] = read.held || read.pressed;
   return read.held || read.pressed;
 }
@@ -45,6 +49,8 @@ bool key_peek(int virtual_key) {
 }
 
 uint32_t key_presses() { return presses; }
+
+void set_press_listener(PressListener l) { listener = l; }
 
 void set_key_source(KeySource source) {
   current = source ? source : backend::key_held;

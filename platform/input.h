@@ -37,6 +37,11 @@ bool key_peek(int virtual_key);
 uint32_t key_presses();
 // Null restores the real keyboard; either way no press is pending after.
 void set_key_source(KeySource source);
+// Told of each press key_down counts, at that read, so an onlooker can answer
+// a key the moment it goes down even while the game waits for its release.
+// It must read no key. Null: nobody is told.
+using PressListener = void (*)(int virtual_key);
+void set_press_listener(PressListener listener);
 
 // What one read of a key finds: the key held (on the keyboard, or a
 // controller's control standing for it), and pressed since its last read.

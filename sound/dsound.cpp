@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/main_window.h"
+#include "sound/variety.h"
 #include "sound/wav_reader.h"
 
 pcm_sound_typ sound_fx[MAX_SOUNDS];
@@ -68,22 +69,17 @@ int DSound_Init() {
     s->state = SOUND_SLOT_EMPTY;
     s->slot_id = i;
   }
+  Clear_Variants();
   // After a shut-down the table is reset but there is no device to play it.
   return lpds ? 1 : 0;
 }
 
-int DSound_Load_WAV(const char* filename, int control_flags) {
-  const int id = first_free_slot();
-  if (id < 0) return -1;
-  // Without a device there is nothing to hold the samples.
-  if (!lpds) return -1;
+namespace {
 
-  plat::MmioFile* file = plat::mmio_open(filename, plat::MMIO_ALLOCBUF);
-  if (!file) return -1;
-  WAV_CONTENTS_TYP wav{};
-  const int read = Read_WAV(file, &wav);
-  plat::mmio_close(file, 0);
-  if (!read) return -1;
+// A buffer in the lowest free slot holding the samples as `wav` has them.
+int load_contents(const WAV_CONTENTS_TYP& wav, int control_flags) {
+  const int id = first_free_slot();
+  if (id < 0 || !lpds) return -1;
 
   // The buffer holds the samples the file really has: a file shorter than
   // its data chunk declares must not make us allocate the declared size.
@@ -136,6 +132,36 @@ int DSound_Load_WAV(const char* filename, int control_flags) {
   return id;
 }
 
+}  // namespace
+
+int DSound_Load_WAV(const char* filename, int control_flags) {
+  // Without a free slot or a device there is nothing to hold the samples.
+  if (first_free_slot() < 0 || !lpds) return -1;
+  plat::MmioFile* file = plat::mmio_open(filename, plat::MMIO_ALLOCBUF);
+  if (!file) return -1;
+  WAV_CONTENTS_TYP wav{};
+  const int read = Read_WAV(file, &wav);
+  plat::mmio_close(file, 0);
+  if (!read) return -1;
+  return load_contents(wav, control_flags);
+}
+
+int DSound_Load_PCM16(const int16_t* samples, int frames, int channels, int rate,
+                      int control_flags) {
+  if (!samples || frames <= 0 || (channels != 1 && channels != 2) || rate <= 0) return -1;
+  WAV_CONTENTS_TYP wav{};
+  wav.format.format_tag = plat::WAVE_FORMAT_PCM;
+  wav.format.channels = static_cast<uint16_t>(channels);
+  wav.format.samples_per_sec = static_cast<uint32_t>(rate);
+  wav.format.bits_per_sample = 16;
+  const size_t bytes = size_t(frames) * size_t(channels) * sizeof(int16_t);
+  if (bytes > 0x7FFFFFFFu) return -1;
+  wav.data.resize(bytes);
+  std::memcpy(wav.data.data(), samples, bytes);
+  wav.data_size = static_cast<uint32_t>(bytes);
+  return load_contents(wav, control_flags);
+}
+
 int DSound_Replicate_Sound(int source_id) {
   pcm_sound_typ* source = slot(source_id);
   if (!source) return -1;
@@ -157,6 +183,7 @@ int DSound_Replicate_Sound(int source_id) {
 int DSound_Play(int id, int flags, int, int, int) {
   plat::SoundBuffer* buffer = buffer_of(id);
   if (!buffer) return 1;
+  Apply_Next_Variant(id);
   if (plat::buffer_set_current_position(buffer, 0) < 0) return 0;
   if (plat::buffer_play(buffer, 0, 0, static_cast<uint32_t>(flags)) < 0) return 0;
   return 1;
@@ -236,5 +263,6 @@ int DSound_Shutdown() {
 void DSound_Reset_Module() {
   DSound_Shutdown();
   std::memset(sound_fx, 0, sizeof sound_fx);
+  Clear_Variants();
   first_time = 1;
 }

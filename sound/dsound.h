@@ -40,6 +40,11 @@ int DSound_Shutdown();
 // slot. The slot's id, or -1 when no slot is free, there is no device, the file
 // is not a PCM WAVE file, or the device refuses its format or size.
 int DSound_Load_WAV(const char* filename, int control_flags);
+// The same from samples in memory: `frames` frames of 16-bit PCM, one or two
+// channels interleaved, at `rate` samples per second. -1 also for a null or
+// empty block or a channel count other than 1 or 2.
+int DSound_Load_PCM16(const int16_t* samples, int frames, int channels, int rate,
+                      int control_flags);
 // A new slot over source's samples with its own position and controls, so a
 // sound can overlap itself. Its id, or -1 when source holds no sound, no slot
 // is free or the device refuses.
@@ -49,7 +54,8 @@ int DSound_Replicate_Sound(int source_id);
 // as slots without a sound.
 
 // Starts the sound from its beginning, in a loop with DSBPLAY_LOOPING in
-// flags; volume, rate and pan are ignored. 1, also when the slot has no sound
+// flags, as its next variant when it has some (sound/variety.h); volume, rate
+// and pan are ignored. 1, also when the slot has no sound
 // (nothing plays); 0 when the buffer refuses.
 int DSound_Play(int id, int flags, int volume, int rate, int pan);
 // vol in percent: 0.3 dB quieter per point below 100 (0 is 30 dB down, not

@@ -12,6 +12,7 @@
 #include "battle_harness.h"
 #include "battle_player.h"
 #include "game/game_sounds.h"
+#include "game/random.h"
 
 using namespace harness;
 
@@ -37,7 +38,9 @@ uint64_t back_buffer_sum() {
 }
 
 // Everything a frame of the game keeps for the next: units, cursor and view,
-// modes, the range list, the turn and the outcome.
+// modes, the range list, the turn and the outcome, and where the random
+// sequence stands, so that a sound of the aids or a variant drawn from the
+// game's sequence would show.
 uint64_t state_sum() {
   Sum sum;
   for (int slot = 1; slot < kUnitSlots; ++slot) {
@@ -52,6 +55,7 @@ uint64_t state_sum() {
                 unit_temp, temp_cx, temp_cy, turn, move_index})
     sum.add(v);
   for (int i = 0; i < move_index; ++i) sum.add(move_x[i] * 64 + move_y[i]);
+  sum.add(Game_Rand_State());
   return sum.value;
 }
 

@@ -179,6 +179,28 @@ TEST_F(DSound, BuffersKeepTheFilesOwnFormat) {
   for (size_t i = 0; i < 100; i += 4) ASSERT_NEAR(out[2 * i], (i / 4.0) / 128.0, 1e-6);
 }
 
+// Samples made in memory load as a file's would, played as given; a null or
+// empty block, or a channel count the buffers do not take, gets no slot.
+TEST_F(DSound, SamplesFromMemoryLoadAsAFilesWould) {
+  const int16_t samples[] = {1000, -1000, 2000, -2000, 3000, -3000};
+  const int id = DSound_Load_PCM16(samples, 3, 2, 44100, 224);
+  ASSERT_GE(id, 0);
+  EXPECT_EQ(sound_fx[id].sample_rate, 44100);
+  EXPECT_EQ(sound_fx[id].data_size, 12);
+  DSound_Play(id, 0, 0, 0, 0);
+  const std::vector<float> out = render(3);
+  for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(out[i], samples[i] / 32768.0, 1e-6) << i;
+  struct Bad {
+    const int16_t* samples;
+    int frames, channels, rate;
+  };
+  for (const Bad& b :
+       {Bad{nullptr, 3, 2, 44100}, Bad{samples, 0, 2, 44100}, Bad{samples, -1, 1, 44100},
+        Bad{samples, 2, 3, 44100}, Bad{samples, 3, 1, 0}})
+    EXPECT_EQ(DSound_Load_PCM16(b.samples, b.frames, b.channels, b.rate, 224), -1);
+  EXPECT_EQ(sound_fx[id + 1].state, SOUND_SLOT_EMPTY) << "a refused load took a slot";
+}
+
 // A file shorter than its data chunk declares loads the samples it has: the
 // buffer is sized by them, never by the claim (a 48-byte file claiming 256 MiB
 // once made us allocate all of it).

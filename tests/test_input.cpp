@@ -64,6 +64,29 @@ TEST_F(RealKeys, ATapCountsOnceAtTheNextRead) {
   }
 }
 
+std::vector<int> heard;
+void hear(int key) { heard.push_back(key); }
+
+// A press listener is told of each press at the read that counts it, with
+// its key, and never by a look or by a key still held from before.
+TEST_F(RealKeys, APressListenerIsToldAtTheReadThatCountsIt) {
+  heard.clear();
+  plat::set_press_listener(hear);
+  tap(SDL_SCANCODE_UP);
+  EXPECT_TRUE(plat::key_peek(VK_UP));
+  EXPECT_TRUE(heard.empty()) << "a look tells nobody";
+  EXPECT_TRUE(plat::key_down(VK_UP));
+  EXPECT_EQ(heard, std::vector<int>{VK_UP});
+  EXPECT_FALSE(plat::key_down(VK_UP));
+  tap(SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(plat::key_down(VK_RETURN));
+  EXPECT_EQ(heard, (std::vector<int>{VK_UP, VK_RETURN}));
+  plat::set_press_listener(nullptr);
+  tap(SDL_SCANCODE_UP);
+  EXPECT_TRUE(plat::key_down(VK_UP));
+  EXPECT_EQ(heard.size(), 2u) << "nobody listens any more";
+}
+
 // A tap (a recording's or a replay's) sees every read with what is live and
 // answers it: its answer is what the read gives and what the press count
 // goes by, and a press a key_down took is gone from the keyboard either way.

@@ -1,83 +1,21 @@
 // The generated sound files as a player hears them: loudness, peaks and
 // stereo, the music's form and loop, and what the blade clash and the march
 // must sound like.
-#include <ebur128.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/music.h"
-#include "tools/biquad.h"
+#include "sound_measures.h"
 #include "wav_file.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct Level {
-  double lufs = -HUGE_VAL, true_peak = 0, short_term_max = -HUGE_VAL;
-};
-
-// EBU R128 over the channels as played: a mono file comes out of both.
-Level measure(const std::vector<float>& left, const std::vector<float>& right, uint32_t rate) {
-  ebur128_state* st =
-      ebur128_init(2, rate, EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK);
-  Level level;
-  if (!st) return level;
-  const size_t step = rate / 10;
-  std::vector<float> frames(2 * step);
-  for (size_t at = 0; at < left.size(); at += step) {
-    const size_t n = std::min(step, left.size() - at);
-    for (size_t i = 0; i < n; ++i) {
-      frames[2 * i] = left[at + i];
-      frames[2 * i + 1] = right[at + i];
-    }
-    ebur128_add_frames_float(st, frames.data(), n);
-    double s;
-    if (at >= 3 * rate && ebur128_loudness_shortterm(st, &s) == EBUR128_SUCCESS)
-      level.short_term_max = std::max(level.short_term_max, s);
-  }
-  ebur128_loudness_global(st, &level.lufs);
-  for (unsigned c = 0; c < 2; ++c) {
-    double peak = 0;
-    ebur128_true_peak(st, c, &peak);
-    level.true_peak = std::max(level.true_peak, peak);
-  }
-  ebur128_destroy(&st);
-  return level;
-}
-
-Level measure(const Wav& w) { return measure(w.channel(0), w.channel(1), w.rate); }
-
-double correlation(const std::vector<float>& a, const std::vector<float>& b) {
-  double ab = 0, aa = 0, bb = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    ab += double(a[i]) * b[i];
-    aa += double(a[i]) * a[i];
-    bb += double(b[i]) * b[i];
-  }
-  return ab / std::sqrt(aa * bb);
-}
-
-double energy(const std::vector<float>& s) {
-  double e = 0;
-  for (float v : s) e += double(v) * v;
-  return e;
-}
-
-// What passes two fourth-order slopes, from `low` to `high` Hz.
-std::vector<float> band(std::vector<float> s, uint32_t rate, double low, double high) {
-  for (double q : {0.54, 1.31}) {
-    if (low > 0) Biquad::make(Biquad::kHighPass, low, q, int(rate)).run(&s);
-    if (high > 0) Biquad::make(Biquad::kLowPass, high, q, int(rate)).run(&s);
-  }
-  return s;
-}
+using namespace sound_test;
 
 // The synthesizer takes the full-sized General MIDI soundfont when it is there.
 TEST(SoundFiles, SynthesisPrefersTheFullSizedSoundfont) {
@@ -95,15 +33,21 @@ struct SoundFile {
   double lufs, min_seconds, max_seconds;
 };
 
+// Effects and jingles at -17 LUFS, the music at -23: 6 LU apart, and 3 dB
+// under the levels each would take alone, the mixer's room for an effect over
+// the music.
 const SoundFile kFiles[] = {
-    {"Combat_Skirmish.wav", -14, 0.3, 0.8}, {"Combat_BattleWon.wav", -14, 1.5, 6},
-    {"Combat_BattleLost.wav", -14, 2, 8},   {"Unit_ArmyMove.wav", -14, 1, 3},
-    {"Unit_ArmySelected.wav", -14, 0.3, 2}, {"CROSS_OR_CROWN.wav", -20, 90, 150},
+    {"Combat_Skirmish.wav", -17, 0.3, 0.8}, {"Combat_BattleWon.wav", -17, 1.5, 6},
+    {"Combat_BattleLost.wav", -17, 2, 8},   {"Unit_ArmyMove.wav", -17, 1, 3},
+    {"Unit_ArmySelected.wav", -17, 0.3, 2}, {"CROSS_OR_CROWN.wav", -23, 90, 150},
 };
 
-// Effects and jingles stand 6 LU over the music, each within 1.5 LU of its
-// mark; no file clips; stereo files keep their body on one speaker.
+// Each file within 1.5 LU of its mark; every true peak (between samples, four
+// times oversampled) under -1 dBTP, and so far under it that the loudest
+// effect's peak and the music's together stay under it too; stereo files
+// keep their body on one speaker.
 TEST(SoundFiles, LoudnessPeakAndStereoAsPlayed) {
+  double effect_peak = 0, music_peak = 0;
   for (const SoundFile& f : kFiles) {
     SCOPED_TRACE(f.name);
     const Wav w = read_wav(f.name);
@@ -121,12 +65,16 @@ TEST(SoundFiles, LoudnessPeakAndStereoAsPlayed) {
         "%-24s %d ch %6.2f s  %6.1f LUFS  peak %5.1f dBFS  true peak %5.1f dBTP  "
         "correlation %+.2f\n",
         f.name, w.channels, w.seconds(), level.lufs, 20 * std::log10(peak / 32768.0),
-        20 * std::log10(level.true_peak), corr);
+        level.true_peak_db(), corr);
     EXPECT_NEAR(level.lufs, f.lufs, 1.5);
-    EXPECT_LT(level.true_peak, 1.0);
-    EXPECT_LT(peak, 32767 * 0.95);
+    EXPECT_LE(level.true_peak_db(), -1.0);
     EXPECT_GE(corr, 0.3);
+    double& loudest = f.lufs < -20 ? music_peak : effect_peak;
+    loudest = std::max(loudest, level.true_peak);
   }
+  std::printf("loudest effect's true peak and the music's together: %.2f dBTP\n",
+              20 * std::log10(effect_peak + music_peak));
+  EXPECT_LE(20 * std::log10(effect_peak + music_peak), -1.0);
 }
 
 // Played in a loop the music has no gap, no click and no drop: every quarter
@@ -177,24 +125,7 @@ std::vector<std::vector<float>> fingerprints(const std::vector<float>& mono, uin
   for (size_t at = 0; at + kSize <= mono.size(); at += kHop) {
     for (size_t i = 0; i < kSize; ++i)
       x[i] = mono[at + i] * (0.5 - 0.5 * std::cos(2 * kPi * i / kSize));
-    // In-place radix-2 transform.
-    for (size_t i = 1, j = 0; i < kSize; ++i) {
-      size_t bit = kSize >> 1;
-      for (; j & bit; bit >>= 1) j ^= bit;
-      j ^= bit;
-      if (i < j) std::swap(x[i], x[j]);
-    }
-    for (size_t len = 2; len <= kSize; len <<= 1) {
-      const std::complex<double> w = std::polar(1.0, -2 * kPi / len);
-      for (size_t i = 0; i < kSize; i += len) {
-        std::complex<double> t = 1;
-        for (size_t k = 0; k < len / 2; ++k, t *= w) {
-          const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * t;
-          x[i + k] = u + v;
-          x[i + k + len / 2] = u - v;
-        }
-      }
-    }
+    fft(&x);
     std::vector<float> f(kBands);
     for (int b = 0; b < kBands; ++b) {
       const double lo = 80 * std::pow(2.0, b / 3.0), hi = lo * std::pow(2.0, 1 / 3.0);
@@ -263,19 +194,9 @@ TEST(SoundFiles, MusicDoesNotRepeatWithinNinetySeconds) {
   EXPECT_GT(closest_recurrence(mono, w.rate, 8.0), 0.9);
 }
 
-// Envelope in 10 ms steps, in dB.
-std::vector<double> envelope(const std::vector<float>& s, uint32_t rate) {
-  std::vector<double> db;
-  const size_t step = rate / 100;
-  for (size_t at = 0; at + step <= s.size(); at += step) {
-    const std::vector<float> part(s.begin() + long(at), s.begin() + long(at + step));
-    db.push_back(10 * std::log10(energy(part) / double(step) + 1e-20));
-  }
-  return db;
-}
-
 // A short, bright clash of steel with weight behind it, whose ring has died
-// away (45 dB under the loudest moment) within half a second.
+// away (45 dB under the loudest moment) within half a second; in stereo,
+// each ear its own, its weight in the middle.
 TEST(SoundFiles, BladeClashIsBrightHasABodyAndStopsRinging) {
   const Wav w = read_wav("Combat_Skirmish.wav");
   ASSERT_TRUE(w.ok);
@@ -294,26 +215,139 @@ TEST(SoundFiles, BladeClashIsBrightHasABodyAndStopsRinging) {
   EXPECT_LE(last - onset, 50u);
   EXPECT_GE(bright, 0.3);
   EXPECT_GE(body, 0.1);
+  EXPECT_EQ(w.channels, 2);
+  const double ears = correlation(s, w.channel(1));
+  EXPECT_GE(ears, 0.5);
+  EXPECT_LE(ears, 0.9);
 }
 
-// The march's weight lies between 100 Hz and 3 kHz, and through a small
-// speaker (nothing under 250 Hz) it stands clearly over the music's loudest
-// passages.
-TEST(SoundFiles, MarchHasWeightAndCarriesOverTheMusic) {
+// A squad at a marching pace: steps 0.45 to 0.6 s apart (100 to 133 a
+// minute), a low thud under each (a quarter of the energy under 150 Hz) and
+// grit over it (an eighth above 2 kHz), with no knock ringing through (no
+// stretch of 30% around the strongest frequency holds a fifth of the
+// energy); and through a small speaker (nothing under 250 Hz) it stands
+// clearly over the music's loudest passages.
+TEST(SoundFiles, MarchMarchesWithAThudAndGritAndCarriesOverTheMusic) {
   const Wav march = read_wav("Unit_ArmyMove.wav"), music = read_wav("CROSS_OR_CROWN.wav");
   ASSERT_TRUE(march.ok);
   ASSERT_TRUE(music.ok);
-  const std::vector<float> left = march.channel(0), right = march.channel(1);
-  const double share =
-      (energy(band(left, march.rate, 100, 3000)) + energy(band(right, march.rate, 100, 3000))) /
-      (energy(left) + energy(right));
+  std::vector<float> mono = march.channel(0);
+  const std::vector<float> right = march.channel(1);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (mono[i] + right[i]);
+
+  // A step is where its thud rises.
+  const std::vector<double> steps = onsets(band(mono, march.rate, 0, 400), march.rate, 15, 0.15);
+  ASSERT_GE(steps.size(), 3u);
+  std::vector<double> gaps;
+  for (size_t i = 1; i < steps.size(); ++i) gaps.push_back(steps[i] - steps[i - 1]);
+  std::sort(gaps.begin(), gaps.end());
+  const double gap = gaps[gaps.size() / 2];
+
+  const double total = energy(mono);
+  const double thud = energy(band(mono, march.rate, 0, 150)) / total;
+  const double grit = energy(band(mono, march.rate, 2000, 0)) / total;
+  constexpr size_t kSize = 4096;
+  const std::vector<double> power = power_spectrum(mono, kSize);
+  const size_t low = 40 * kSize / march.rate, high = 10000 * kSize / march.rate;
+  size_t strongest = low;
+  double all = 0;
+  for (size_t k = low; k < high; ++k) {
+    all += power[k];
+    if (power[k] > power[strongest]) strongest = k;
+  }
+  double near = 0;
+  for (size_t k = strongest * 85 / 100; k <= strongest * 115 / 100; ++k) near += power[k];
+
   auto small = [](const Wav& w, size_t c) { return band(w.channel(c), w.rate, 250, 0); };
-  const double steps = measure(small(march, 0), small(march, 1), march.rate).lufs;
+  const double loud = measure(small(march, 0), small(march, 1), march.rate).lufs;
   const double loudest = measure(small(music, 0), small(music, 1), music.rate).short_term_max;
-  std::printf("%.0f%% from 100 Hz to 3 kHz; on a small speaker %.1f LUFS over the music's %.1f\n",
-              100 * share, steps, loudest);
-  EXPECT_GE(share, 0.8);
-  EXPECT_GE(steps - loudest, 2.0);
+  std::printf(
+      "%zu steps %.2f s apart (%.0f a minute); %.0f%% under 150 Hz, %.0f%% over 2 kHz, %.0f%% "
+      "around %.0f Hz; on a small speaker %.1f LUFS over the music's %.1f\n",
+      steps.size(), gap, 60 / gap, 100 * thud, 100 * grit, 100 * near / all,
+      double(strongest) * march.rate / kSize, loud, loudest);
+  EXPECT_GE(gap, 0.45);
+  EXPECT_LE(gap, 0.6);
+  EXPECT_GE(thud, 0.25);
+  EXPECT_GE(grit, 0.125);
+  EXPECT_LE(near / all, 0.2);
+  EXPECT_GE(loud - loudest, 2.0);
+}
+
+// Krumhansl and Kessler's profiles of how well each pitch class fits a key,
+// from its tonic up.
+const double kMajorProfile[12] = {6.35, 2.23, 3.48, 2.33, 4.38, 4.09,
+                                  2.52, 5.19, 2.39, 3.66, 2.29, 2.88};
+const double kMinorProfile[12] = {6.33, 2.68, 3.52, 5.38, 2.60, 3.53,
+                                  2.54, 4.75, 3.98, 2.69, 3.34, 3.17};
+
+// The share of each pitch class (C = 0) in 55 Hz to 2 kHz, by magnitude.
+std::vector<double> chroma(const std::vector<float>& mono, uint32_t rate) {
+  constexpr size_t kSize = 8192;
+  const std::vector<double> power = power_spectrum(mono, kSize);
+  std::vector<double> share(12, 0.0);
+  double all = 0;
+  for (size_t k = 1; k < power.size(); ++k) {
+    const double hz = double(k) * rate / kSize;
+    if (hz < 55 || hz > 2000) continue;
+    const long key = std::lround(12 * std::log2(hz / 440) + 69);
+    share[size_t(key % 12)] += std::sqrt(power[k]);
+    all += std::sqrt(power[k]);
+  }
+  for (double& v : share) v /= all;
+  return share;
+}
+
+struct Key {
+  int tonic;  // pitch class, C = 0
+  bool minor;
+};
+
+// The key whose profile the pitch content follows best.
+Key estimate_key(const std::vector<double>& share) {
+  Key best{0, false};
+  double best_r = -2;
+  for (int tonic = 0; tonic < 12; ++tonic) {
+    for (bool minor : {false, true}) {
+      const double* profile = minor ? kMinorProfile : kMajorProfile;
+      double mp = 0, ms = 0;
+      for (int i = 0; i < 12; ++i) mp += profile[i] / 12, ms += share[size_t(i)] / 12;
+      double sp = 0, pp = 0, ss = 0;
+      for (int i = 0; i < 12; ++i) {
+        const double p = profile[(i - tonic + 12) % 12] - mp, v = share[size_t(i)] - ms;
+        sp += p * v, pp += p * p, ss += v * v;
+      }
+      const double r = sp / std::sqrt(pp * ss);
+      if (r > best_r) best_r = r, best = {tonic, minor};
+    }
+  }
+  return best;
+}
+
+// The defeat lands in D minor: the whole phrase and its last 1.4 s of sound
+// read as D minor, and at the end the minor third (F) clearly outweighs the
+// major one (F sharp).
+TEST(SoundFiles, DefeatJingleLandsInDMinor) {
+  const Wav w = read_wav("Combat_BattleLost.wav");
+  ASSERT_TRUE(w.ok);
+  std::vector<float> mono = w.channel(0);
+  const std::vector<float> right = w.channel(1);
+  for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (mono[i] + right[i]);
+  size_t end = mono.size();
+  while (end > 0 && std::fabs(mono[end - 1]) < 0.003f) --end;
+  const auto tail = static_cast<size_t>(1.4 * w.rate);
+  ASSERT_GT(end, tail);
+  const std::vector<float> last(mono.begin() + long(end - tail), mono.begin() + long(end));
+  const std::vector<double> whole = chroma(mono, w.rate), ending = chroma(last, w.rate);
+  const Key k = estimate_key(whole), at_end = estimate_key(ending);
+  std::printf("key %d %s, at the end %d %s; minor third %.2f, major third %.2f\n", k.tonic,
+              k.minor ? "minor" : "major", at_end.tonic, at_end.minor ? "minor" : "major",
+              ending[5], ending[6]);
+  EXPECT_EQ(k.tonic, 2);
+  EXPECT_TRUE(k.minor);
+  EXPECT_EQ(at_end.tonic, 2);
+  EXPECT_TRUE(at_end.minor);
+  EXPECT_GE(ending[5], 2 * ending[6]);
 }
 
 }  // namespace

@@ -30,15 +30,22 @@ std::vector<uint8_t> compose_lament() {
   setup(&strings, 1, kStrings, 96, 90, 58);
   setup(&choir, 2, kChoir, 70, 100, 64);
   setup(&timp, 3, kTimpani, 90, 70, 64);
-  line(&lead, 0, 0, "A4:1 F4:.5 E4:.5 D4:1 C#4:.75 D4:2.25", 92, 0.98);
+  // The tune falls to the tonic through the minor third, which the choir and
+  // strings then hold over the last chord, with no fifth there to ring the
+  // tonic's major third out of it; the dominant's leading tone is only a
+  // soft, short inner voice, so nothing pulls the ear towards A.
+  line(&lead, 0, 0, "A4:.75 Bb4:.25 A4:.5 F4:.5 G4:.5 E4:.5 F4:.75 E4:.25 D4:2", 92, 0.98);
   chord(&strings, 1, 0, 2, "D3 F3 A3", 70);
   chord(&strings, 1, 2, 1, "Bb2 D3 G3", 66);
-  chord(&strings, 1, 3, 0.75, "A2 C#3 E3", 66);
-  chord(&strings, 1, 3.75, 2.25, "D2 D3 F3 A3", 60);
-  chord(&choir, 2, 0, 3.75, "D4 A4", 50);
-  chord(&choir, 2, 3.75, 2.25, "D4 F4", 44);
-  add_note(&timp, 3, 0, 2, key_of("D2") + 12, 70);
-  add_note(&timp, 3, 3.75, 2, key_of("D2") + 12, 56);
+  chord(&strings, 1, 3, 0.75, "Bb2 D3 F3", 64);
+  chord(&strings, 1, 3.75, 0.25, "A2 C#3 E3", 48);
+  chord(&strings, 1, 4, 2, "D3 F3 D4 F4", 62);
+  chord(&choir, 2, 0, 2, "D4 F4", 50);
+  chord(&choir, 2, 2, 1.75, "D4 G4", 46);
+  add_note(&choir, 4, 2, 2, key_of("D4"), 48);
+  add_note(&choir, 4, 2, 2, key_of("F4"), 76);
+  add_note(&timp, 0, 2, 3, key_of("D2") + 12, 70);
+  add_note(&timp, 4, 1, 3, key_of("D2") + 12, 44);
   return write_midi_file({tempo, lead, strings, choir, timp});
 }
 

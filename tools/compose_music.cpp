@@ -2,6 +2,7 @@
 // minute. Every section has its own bass figure and drum pattern; the last
 // two bars thin out to the opening's texture and end on the dominant, so the
 // end of the loop leads back into its start.
+#include <algorithm>
 #include <string>
 
 #include "tools/compose.h"
@@ -22,6 +23,11 @@ enum Channel {
   kTromboneCh = 10,  // 9 is the drums'
   kTaikoCh,
   kTremoloCh,
+  // The tune's own channels, apart from the harmony's, so that it can be
+  // rendered and balanced on its own.
+  kLeadHornCh,
+  kLeadTrumpetCh,
+  kLeadClarinetCh,
 };
 
 enum class Bass { kOstinato, kMarch, kDrive, kPedal, kGallop };
@@ -36,9 +42,9 @@ struct Section {
 };
 
 const Section kSections[] = {
-    {8, "Dm Dm Bb Bb Gm Gm A A", Bass::kOstinato, Drums::kPulse, 68, 0, 0, 0},  // muster
-    {8, "Dm C Bb A Dm F Gm|A Dm", Bass::kMarch, Drums::kMarch, 64, 0, 0, 0},    // advance
-    {8, "Bb C Dm Dm Bb C A A", Bass::kDrive, Drums::kBattle, 72, 70, 50, 84},   // clash
+    {8, "Dm Dm Bb Bb Gm Gm A A", Bass::kOstinato, Drums::kPulse, 84, 0, 0, 0},  // muster
+    {8, "Dm C Bb A Dm F Gm|A Dm", Bass::kMarch, Drums::kMarch, 72, 0, 0, 0},    // advance
+    {8, "Bb C Dm Dm Bb C A A", Bass::kDrive, Drums::kBattle, 72, 38, 50, 84},   // clash
     {8, "Gm Gm Eb Eb D Gm A A", Bass::kPedal, Drums::kBuild, 0, 0, 0, 0},       // stratagem
     {6, "Dm Bb F C Dm|Bb A", Bass::kGallop, Drums::kOnslaught, 80, 0, 66, 88},  // onslaught
     {2, "Dm A", Bass::kOstinato, Drums::kRegroup, 70, 0, 0, 0},                 // regroup
@@ -65,14 +71,19 @@ const char* const kReturn =
     "D5:1.5 A4:.5 D5:1 F5:1 F5:1.5 D5:.5 Bb5:2 A5:1 F5:1 C5:1 F5:1 G5:3 E5:1 "
     "F5:1 E5:1 D5:1 D5:1 E5:2 C#5:1 E5:1";
 
+// The muster's horn calls, falling over each pair of bars.
+const char* const kCalls =
+    "r:2 A4:1.5 F4:.5 D4:3 r:1 r:2 F4:1.5 D4:.5 Bb3:3 r:1 "
+    "r:2 D4:1.5 Bb3:.5 G3:3 r:1 r:2 E4:1.5 C#4:.5 A3:3 r:1";
+
 const Melody kMelodies[] = {
-    {4, kHornCh, 76, 0.95, 0, "r:2 D4:1.5 Bb3:.5 G3:3 r:1 r:2 E4:1.5 C#4:.5 A3:3 r:1"},
-    {8, kHornCh, 92, 0.92, 0, kTheme},
-    {16, kTrumpetCh, 92, 0.85, 0, kCharge},
-    {24, kClarinetCh, 90, 0.96, 0, kScheme},
-    {32, kTrumpetCh, 98, 0.9, 0, kReturn},
-    {32, kHornCh, 92, 0.92, -12, kReturn},
-    {38, kHornCh, 76, 0.95, 0, "D4:1.5 A3:.5 D4:2 C#4:2 E4:1 A3:1"},
+    {0, kLeadHornCh, 100, 0.95, 0, kCalls},
+    {8, kLeadHornCh, 94, 0.92, 0, kTheme},
+    {16, kLeadTrumpetCh, 98, 0.85, 0, kCharge},
+    {24, kLeadClarinetCh, 80, 0.96, 0, kScheme},
+    {32, kLeadTrumpetCh, 98, 0.9, 0, kReturn},
+    {32, kLeadHornCh, 92, 0.92, -12, kReturn},
+    {38, kLeadHornCh, 90, 0.95, 0, "D4:1.5 A3:.5 D4:2 C#4:2 E4:1 A3:1"},
 };
 
 struct Chord {
@@ -109,7 +120,7 @@ std::string voicing(Chord c, int low) {
 
 struct Parts {
   MidiTrack tempo, strings, horns, trumpets, cello, bass, timpani, clarinet, choir, pizzicato,
-      drums, trombones, taiko, tremolo;
+      drums, trombones, taiko, tremolo, lead_horn, lead_trumpet, lead_clarinet;
 };
 
 // Each channel's instrument, volume, reverb and place across the stereo field.
@@ -130,6 +141,9 @@ const Voice kVoices[] = {
     {&Parts::trombones, kTromboneCh, kTrombone, 92, 50, 84},
     {&Parts::taiko, kTaikoCh, kTaiko, 100, 50, 64},
     {&Parts::tremolo, kTremoloCh, kTremoloStrings, 90, 70, 52},
+    {&Parts::lead_horn, kLeadHornCh, kHorn, 104, 40, 64},
+    {&Parts::lead_trumpet, kLeadTrumpetCh, kTrumpet, 127, 40, 64},
+    {&Parts::lead_clarinet, kLeadClarinetCh, kClarinet, 100, 45, 64},
 };
 
 // A bar of a section: its chords (two when it splits at the half), its start
@@ -291,18 +305,46 @@ void harmony_bar(Parts& p, const Section& s, const Bar& b) {
     if (b.index < 6) {
       for (int i = 0; i < 8; ++i) {
         const int keys[] = {r, r + 7, r + 12, r + 7};
-        add_note(&p.pizzicato, b.at + i * 0.5, 0.3, kPizzicatoCh, keys[i % 4], i % 4 ? 56 : 70);
+        add_note(&p.pizzicato, b.at + i * 0.5, 0.3, kPizzicatoCh, keys[i % 4], i % 4 ? 64 : 80);
       }
     }
-    if (b.index >= 4) chord(&p.tremolo, kTremoloCh, b.at, 3.95, voicing(b.first, 45), 84);
+    if (b.index >= 4) chord(&p.tremolo, kTremoloCh, b.at, 3.95, voicing(b.first, 45), 92);
   }
 }
 
+// The section a bar lies in.
+const Section* section_of(int bar) {
+  for (const Section& s : kSections) {
+    if (bar < s.bars) return &s;
+    bar -= s.bars;
+  }
+  return nullptr;
+}
+
+constexpr double kSecondsPerBeat = 60.0 / 100;
+
 }  // namespace
 
-std::vector<uint8_t> compose_music() {
+std::vector<MusicSection> music_sections() {
+  std::vector<MusicSection> out;
+  int bar = 0;
+  for (const Section& s : kSections) {
+    MusicSection m{bar * 4 * kSecondsPerBeat, (bar + s.bars) * 4 * kSecondsPerBeat, 127, 0};
+    for (const Melody& tune : kMelodies) {
+      if (section_of(tune.bar) != &s) continue;
+      const KeyRange r = line_keys(tune.notes, tune.transpose);
+      m.lowest_key = std::min(m.lowest_key, r.lowest);
+      m.highest_key = std::max(m.highest_key, r.highest);
+    }
+    out.push_back(m);
+    bar += s.bars;
+  }
+  return out;
+}
+
+std::vector<uint8_t> compose_music(MusicPart part) {
   Parts p;
-  add_tempo(&p.tempo, 0, 100);
+  add_tempo(&p.tempo, 0, 60 / kSecondsPerBeat);
   for (const Voice& v : kVoices)
     setup(&(p.*v.track), v.channel, v.program, v.volume, v.reverb, v.pan);
   add_program(&p.drums, 0, kDrumChannel, kOrchestraKit);
@@ -331,12 +373,18 @@ std::vector<uint8_t> compose_music() {
   ramp(&p.strings, kStringsCh, 11, 152, 160, 127, 80);
 
   for (const Melody& m : kMelodies) {
-    MidiTrack* t = m.channel == kHornCh      ? &p.horns
-                   : m.channel == kTrumpetCh ? &p.trumpets
-                                             : &p.clarinet;
+    MidiTrack* t = m.channel == kLeadHornCh      ? &p.lead_horn
+                   : m.channel == kLeadTrumpetCh ? &p.lead_trumpet
+                                                 : &p.lead_clarinet;
     line(t, m.channel, m.bar * 4.0, m.notes, m.velocity, m.legato, m.transpose);
   }
-  return write_midi_file({p.tempo, p.strings, p.horns, p.trumpets, p.cello, p.bass, p.timpani,
-                          p.clarinet, p.choir, p.pizzicato, p.drums, p.trombones, p.taiko,
-                          p.tremolo});
+  const std::vector<MidiTrack> lead = {p.tempo, p.lead_horn, p.lead_trumpet, p.lead_clarinet};
+  const std::vector<MidiTrack> rest = {p.tempo, p.strings,   p.horns,    p.trumpets, p.cello,
+                                       p.bass,  p.timpani,   p.clarinet, p.choir,    p.pizzicato,
+                                       p.drums, p.trombones, p.taiko,    p.tremolo};
+  if (part == MusicPart::kLead) return write_midi_file(lead);
+  if (part == MusicPart::kAccompaniment) return write_midi_file(rest);
+  std::vector<MidiTrack> whole = rest;
+  whole.insert(whole.end(), lead.begin() + 1, lead.end());
+  return write_midi_file(whole);
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "tools/biquad.h"
+#include "tools/loudness.h"
 
 namespace {
 
@@ -92,34 +93,43 @@ void add_clash(std::vector<float>* out, double at, double pitch, double level, s
   }
 }
 
-// A booted foot on hard earth: the heel's knock with its sagging pitch, the
-// slap of the sole, gravel crunching in short grains, and a little gear.
-void add_step(std::vector<float>* left, std::vector<float>* right, double at, float pan,
-              double level, std::mt19937* rng) {
+// One booted foot coming down on packed earth: the thud of the body's weight
+// (a low, falling thump and the earth's dull give under it), the heel's short
+// scuff, and grit crunching under the sole for a moment after.
+std::vector<float> footfall(std::mt19937* rng) {
   std::uniform_real_distribution<double> unit(0, 1);
-  std::vector<float> step(static_cast<size_t>(0.3 * kRate), 0.0f);
-  const double knock[][3] = {
-      {160, 0.035, 0.22}, {280, 0.028, 0.6}, {450, 0.02, 0.8}, {720, 0.012, 0.5}};
-  for (const auto& m : knock) add_mode(&step, 0, m[0] * (0.95 + 0.1 * unit(*rng)), m[1], m[2], 0.1);
-  add(&step, 0, noise_burst(rng, 0.05, 0.0005, 0.008, 500, 2500), 1.4);
+  std::vector<float> step(static_cast<size_t>(0.25 * kRate), 0.0f);
+  const double drop = 0.9 + 0.2 * unit(*rng);
+  double phase = 0;
+  for (size_t i = 0; i < step.size(); ++i) {
+    const double t = seconds(i);
+    const double hz = drop * (55 + 70 * std::exp(-t / 0.012));
+    phase += 2 * kPi * hz / kRate;
+    step[i] +=
+        static_cast<float>(0.3 * std::sin(phase) * std::min(1.0, t / 0.002) * std::exp(-t / 0.028));
+  }
+  add(&step, 0, noise_burst(rng, 0.12, 0.002, 0.03, 50, 250), 0.9);
+  add(&step, 0, noise_burst(rng, 0.08, 0.001, 0.018, 150, 1200), 2.5);
   std::vector<float> crunch(step.size(), 0.0f);
-  for (int g = 0; g < 30; ++g) {
-    const double u = unit(*rng), t = 0.004 + 0.12 * u * u;
-    const auto grain = noise_burst(rng, 0.004, 0.0002, 0.0012, 300, 8000);
-    add(&crunch, static_cast<size_t>(t * kRate), grain, (0.4 + unit(*rng)) * std::exp(-t / 0.06));
+  for (int g = 0; g < 60; ++g) {
+    const double u = unit(*rng), t = 0.006 + 0.2 * u * u;
+    const auto grain = noise_burst(rng, 0.008, 0.0003, 0.0025, 300, 12000);
+    add(&crunch, static_cast<size_t>(t * kRate), grain, (0.3 + unit(*rng)) * std::exp(-t / 0.08));
   }
-  band(&crunch, 800, 2800);
-  add(&step, 0, crunch, 3.0);
-  for (int g = 0; g < 4; ++g) {
-    const double t = 0.01 + 0.07 * unit(*rng);
-    add(&step, static_cast<size_t>(t * kRate), noise_burst(rng, 0.03, 0.0003, 0.006, 1800, 2900),
-        0.3);
-  }
-  // Grit takes the edge off the sharpest grains: a soft clip at half the peak.
+  band(&crunch, 1500, 7000);
+  add(&step, 0, crunch, 0.45);
+  // The boot's leather and the earth round off the sharpest edge: a soft
+  // clip at half the peak.
   float peak = 0;
   for (float v : step) peak = std::max(peak, std::fabs(v));
   const float knee = 0.5f * peak;
   for (float& v : step) v /= std::sqrt(1 + (v / knee) * (v / knee));
+  return step;
+}
+
+void add_footfall(std::vector<float>* left, std::vector<float>* right, double at, float pan,
+                  double level, std::mt19937* rng) {
+  const std::vector<float> step = footfall(rng);
   const auto start = static_cast<size_t>(at * kRate);
   if (left->size() < start + step.size()) {
     left->resize(start + step.size(), 0.0f);
@@ -131,38 +141,69 @@ void add_step(std::vector<float>* left, std::vector<float>* right, double at, fl
   }
 }
 
+// The kit swinging with a pace: mail rings and buckles clinking (a few short
+// bright modes each) and cloth rustling, over most of the pace.
+void add_kit(std::vector<float>* left, std::vector<float>* right, double at, double length,
+             std::mt19937* rng) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<float> kit(static_cast<size_t>(length * kRate), 0.0f);
+  for (int clink = 0; clink < 9; ++clink) {
+    const auto onset = static_cast<size_t>((0.02 + 0.3 * unit(*rng)) * kRate);
+    const double hz = 2400 + 3600 * unit(*rng), amp = 0.04 + 0.06 * unit(*rng);
+    add_mode(&kit, onset, hz, 0.012, amp, 0, unit(*rng) * 2 * kPi);
+    add_mode(&kit, onset, hz * 1.53, 0.008, amp * 0.6, 0, unit(*rng) * 2 * kPi);
+  }
+  add(&kit, 0, noise_burst(rng, length, 0.03, 0.12, 300, 3000), 0.3);
+  const auto start = static_cast<size_t>(at * kRate);
+  const float pan = static_cast<float>(unit(*rng) - 0.5);
+  for (size_t i = 0; i < kit.size() && start + i < left->size(); ++i) {
+    (*left)[start + i] += kit[i] * (1 - pan);
+    (*right)[start + i] += kit[i] * (1 + pan);
+  }
+}
+
 }  // namespace
 
 Pcm make_skirmish() {
-  std::mt19937 rng(1187);
-  Pcm pcm = pcm_silence(kRate, 1, 0.5);
-  add_clash(&pcm.samples, 0.004, 1.0, 1.0, &rng);
-  // The blades slide apart and touch again, lighter and higher.
-  add_clash(&pcm.samples, 0.115, 1.17, 0.35, &rng);
-  // Whatever still rings fades out by the end of the half second.
-  const size_t fade = static_cast<size_t>(0.12 * kRate), n = pcm.samples.size();
-  for (size_t i = n - fade; i < n; ++i) pcm.samples[i] *= static_cast<float>(n - i) / fade;
+  // Each ear hears its own clash: the same blades and blows, but the noise,
+  // the ring's phases and the modes' onsets drawn apart, so the clash has
+  // width without a hole in the middle.
+  Pcm pcm = pcm_silence(kRate, 2, 0.5);
+  const size_t n = pcm_frames(pcm);
+  for (int side = 0; side < 2; ++side) {
+    std::mt19937 rng(1187 + 7919 * side);
+    std::vector<float> ear(n, 0.0f);
+    add_clash(&ear, 0.004, 1.0, 1.0, &rng);
+    // The blades slide apart and touch again, lighter and higher.
+    add_clash(&ear, 0.115, 1.17, 0.35, &rng);
+    // Whatever still rings fades out by the end of the half second.
+    const auto fade = static_cast<size_t>(0.12 * kRate);
+    for (size_t i = n - fade; i < n; ++i) ear[i] *= static_cast<float>(n - i) / fade;
+    for (size_t i = 0; i < n; ++i) pcm.samples[2 * i + side] = ear[i];
+  }
+  // Wide, but with its weight in the middle.
+  pcm_narrow_to(&pcm, 0.6);
   return pcm;
 }
 
 Pcm make_march() {
   std::mt19937 rng(4471);
-  std::uniform_real_distribution<double> jitter(-0.02, 0.02);
+  std::uniform_real_distribution<double> jitter(-0.025, 0.025);
   std::vector<float> left, right;
-  // Four strides of two ranks of three, the second rank half a stride behind:
-  // left and right feet alternate across the stereo field, no two soldiers
-  // quite in step.
-  for (int stride = 0; stride < 4; ++stride) {
+  // A squad at a quick march, 115 paces a minute: four paces, left, right,
+  // left, right, six soldiers in step but never to the hundredth of a
+  // second, so each pace is one broad tread. Left feet lean left, right
+  // feet right.
+  constexpr double kPace = 60.0 / 115;
+  for (int pace = 0; pace < 4; ++pace) {
+    const float side = pace % 2 ? 0.15f : -0.15f;
     for (int soldier = 0; soldier < 6; ++soldier) {
-      const int rank = soldier / 3;
-      const double at = 0.03 + 0.42 * stride + 0.21 * rank + jitter(rng);
-      const float pan = (stride + rank) % 2 ? 0.1f : -0.1f;
-      // Every other soldier's knock starts on the opposite swing, so steps
-      // that fall together do not pile up into one peak.
-      add_step(&left, &right, at, pan + 0.12f * static_cast<float>(soldier % 3 - 1),
-               (soldier % 2 ? -1 : 1) * (1.0 - 0.05 * soldier), &rng);
+      const double at = 0.03 + kPace * pace + jitter(rng);
+      add_footfall(&left, &right, at, side + 0.08f * static_cast<float>(soldier % 3 - 1),
+                   1.0 - 0.06 * soldier, &rng);
     }
   }
+  for (int pace = 0; pace < 4; ++pace) add_kit(&left, &right, 0.03 + kPace * pace, kPace, &rng);
   Pcm pcm;
   pcm.rate = kRate;
   pcm.channels = 2;

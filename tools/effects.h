@@ -2,7 +2,7 @@
 #pragma once
 #include "tools/pcm.h"
 
-// A blade clash with its short ring: mono.
+// A blade clash with its short ring: stereo.
 Pcm make_skirmish();
 // A squad's marching steps: stereo.
 Pcm make_march();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/true_peak.h"
+
 namespace {
 
 // Integrated loudness in LUFS; -HUGE_VAL for silence.
@@ -28,7 +30,7 @@ double pcm_loudness(const Pcm& pcm) {
 
 }  // namespace
 
-bool pcm_set_loudness(Pcm* pcm, double lufs, float ceiling) {
+bool pcm_set_loudness(Pcm* pcm, double lufs, double ceiling_db) {
   constexpr double kMostLimiting = 8.0;  // dB
   const Pcm original = *pcm;
   double gain_db = 0;
@@ -41,12 +43,16 @@ bool pcm_set_loudness(Pcm* pcm, double lufs, float ceiling) {
     gain_db += lufs - now;
     *pcm = original;
     const auto gain = static_cast<float>(std::pow(10.0, gain_db / 20.0));
-    float peak = 0;
-    for (float& s : pcm->samples) peak = std::max(peak, std::fabs(s *= gain));
-    if (peak > ceiling * std::pow(10.0, kMostLimiting / 20.0)) return false;
-    if (peak > ceiling) pcm_limit(pcm, ceiling, 0.01);
+    for (float& s : pcm->samples) s *= gain;
+    const double peak = pcm_true_peak_db(*pcm);
+    if (peak > ceiling_db + kMostLimiting) return false;
+    // The smoothed gain can leave a peak between samples a hair over the
+    // mark: aim a little lower until none does.
+    for (double aim = ceiling_db; pcm_true_peak_db(*pcm) > ceiling_db && aim > ceiling_db - 1;
+         aim -= 0.05)
+      pcm_limit(pcm, static_cast<float>(std::pow(10.0, aim / 20.0)), 0.01);
   }
-  return std::fabs(pcm_loudness(*pcm) - lufs) < 0.1;
+  return std::fabs(pcm_loudness(*pcm) - lufs) < 0.1 && pcm_true_peak_db(*pcm) <= ceiling_db;
 }
 
 namespace {

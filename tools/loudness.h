@@ -3,10 +3,10 @@
 #pragma once
 #include "tools/pcm.h"
 
-// Scales to `lufs`, limiting the peaks that would pass `ceiling` (by 8 dB at
-// most, so that a sound keeps its attack); false when that is not enough or
-// the block is silent.
-bool pcm_set_loudness(Pcm* pcm, double lufs, float ceiling);
+// Scales to `lufs`, limiting the true peaks that would pass `ceiling_db`
+// dBTP (by 8 dB at most, so that a sound keeps its attack); false when that
+// is not enough or the block is silent.
+bool pcm_set_loudness(Pcm* pcm, double lufs, double ceiling_db);
 // Narrows a stereo block, as little as need be, until its channels correlate
 // by at least `target`: so it keeps its body on a single speaker.
 void pcm_narrow_to(Pcm* pcm, double target);

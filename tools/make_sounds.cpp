@@ -1,23 +1,37 @@
 // Writes the game's six sound files and the MIDI module's test file into the
 // directory given as the first argument.
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/midi_file.h"
 #include "platform/music.h"
 #include "tools/compose.h"
 #include "tools/effects.h"
 #include "tools/loudness.h"
+#include "tools/music_mix.h"
 #include "tools/pcm.h"
 
 namespace {
 
 constexpr int kRate = 44100;
+
+double from_db(double db) { return std::pow(10.0, db / 20); }
+double to_db(double gain) { return 20 * std::log10(gain); }
+
 // Levels as the player hears them: effects and jingles stand 6 LU over the
-// music, and nothing comes near full scale.
-constexpr double kMusicLufs = -20.0;
-constexpr double kEffectLufs = -14.0;
-constexpr float kCeiling = 0.89f;  // -1 dBFS
+// music. Every file stays 3 dB under the level it would take alone (effects
+// at -14 LUFS, the music at -20), so the mixer has room for an effect over
+// the music: the peaks of any effect and of the music together stay under
+// -1 dBTP. The effects' peaks may reach 12.5 dB over their loudness, the
+// music's take what is left, less a tenth of a decibel for the meters'
+// different oversampling.
+constexpr double kHeadroom = 3.0;  // dB
+constexpr double kMusicLufs = -20.0 - kHeadroom;
+constexpr double kEffectLufs = -14.0 - kHeadroom;
+constexpr double kEffectCeiling = kEffectLufs + 12.5;  // dBTP
+const double kMusicCeiling = to_db(from_db(-1.1) - from_db(kEffectCeiling));
 // Left and right alike enough that a single speaker loses little.
 constexpr double kCorrelation = 0.5;
 
@@ -30,15 +44,10 @@ bool render(const std::vector<uint8_t>& midi, double tail, Pcm* out) {
   return plat::render_midi_to_pcm(sequence, kRate, sequence.length_seconds + tail, &out->samples);
 }
 
-// The music loops: whatever rings past the last beat (reverb, releases) is laid
-// over the beginning, where the next pass would have it, so the seam has
-// neither click nor gap.
 bool make_music(Pcm* out) {
-  constexpr double kTail = 5.0;
-  if (!render(compose_music(), kTail, out)) return false;
-  const auto loop = static_cast<size_t>(kMusicSeconds * out->rate) * 2;
-  for (size_t i = loop; i < out->samples.size(); ++i) out->samples[i - loop] += out->samples[i];
-  out->samples.resize(loop);
+  MusicParts parts;
+  if (!render_music_parts(&parts)) return false;
+  *out = mix_music(parts);
   return true;
 }
 
@@ -49,16 +58,20 @@ bool make_jingle(const std::vector<uint8_t>& midi, double tail, Pcm* out) {
   return true;
 }
 
-bool save(const std::string& dir, const char* name, Pcm pcm, double lufs) {
+bool save(const std::string& dir, const char* name, Pcm pcm, double lufs, double ceiling) {
   pcm_narrow_to(&pcm, kCorrelation);
-  if (!pcm_set_loudness(&pcm, lufs, kCeiling)) {
-    std::fprintf(stderr, "make_sounds: %s cannot reach %.0f LUFS below %.2f\n", name, lufs,
-                 kCeiling);
+  if (!pcm_set_loudness(&pcm, lufs, ceiling)) {
+    std::fprintf(stderr, "make_sounds: %s cannot reach %.1f LUFS under %.1f dBTP\n", name, lufs,
+                 ceiling);
     return false;
   }
   if (write_wav(dir + "/" + name, pcm)) return true;
   std::fprintf(stderr, "make_sounds: cannot write %s/%s\n", dir.c_str(), name);
   return false;
+}
+
+bool save_effect(const std::string& dir, const char* name, Pcm pcm) {
+  return save(dir, name, std::move(pcm), kEffectLufs, kEffectCeiling);
 }
 
 }  // namespace
@@ -78,12 +91,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_sounds: the synthesizer failed to render\n");
     return 1;
   }
-  bool ok = save(dir, "Combat_Skirmish.wav", make_skirmish(), kEffectLufs);
-  ok = save(dir, "Combat_BattleWon.wav", fanfare, kEffectLufs) && ok;
-  ok = save(dir, "Combat_BattleLost.wav", lament, kEffectLufs) && ok;
-  ok = save(dir, "Unit_ArmyMove.wav", make_march(), kEffectLufs) && ok;
-  ok = save(dir, "Unit_ArmySelected.wav", acknowledge, kEffectLufs) && ok;
-  ok = save(dir, "CROSS_OR_CROWN.wav", music, kMusicLufs) && ok;
+  bool ok = save_effect(dir, "Combat_Skirmish.wav", make_skirmish());
+  ok = save_effect(dir, "Combat_BattleWon.wav", fanfare) && ok;
+  ok = save_effect(dir, "Combat_BattleLost.wav", lament) && ok;
+  ok = save_effect(dir, "Unit_ArmyMove.wav", make_march()) && ok;
+  ok = save_effect(dir, "Unit_ArmySelected.wav", acknowledge) && ok;
+  ok = save(dir, "CROSS_OR_CROWN.wav", music, kMusicLufs, kMusicCeiling) && ok;
   if (!write_bytes(dir + "/Test_Phrase.mid", compose_test_phrase())) {
     std::fprintf(stderr, "make_sounds: cannot write %s/Test_Phrase.mid\n", dir.c_str());
     ok = false;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tools/true_peak.h"
+
 size_t pcm_frames(const Pcm& pcm) { return pcm.samples.size() / static_cast<size_t>(pcm.channels); }
 
 Pcm pcm_silence(int rate, int channels, double seconds) {
@@ -45,11 +47,11 @@ void pcm_limit(Pcm* pcm, float ceiling, double release) {
   const auto ch = static_cast<size_t>(pcm->channels);
   const size_t frames = pcm_frames(*pcm);
   const auto ahead = static_cast<size_t>(0.0015 * pcm->rate);
-  // The gain each frame needs, then the least of it over the next `ahead`.
+  // The gain each frame needs for its peaks between the samples too, then
+  // the least of it over the next `ahead`.
+  const std::vector<float> peaks = frame_true_peaks(*pcm);
   std::vector<float> need(frames + ahead, 1.0f);
-  for (size_t i = 0; i < frames; ++i)
-    for (size_t c = 0; c < ch; ++c)
-      need[i] = std::min(need[i], ceiling / std::max(ceiling, std::fabs(pcm->samples[i * ch + c])));
+  for (size_t i = 0; i < frames; ++i) need[i] = ceiling / std::max(ceiling, peaks[i]);
   std::vector<float> gain(frames);
   const auto recover = static_cast<float>(1 - std::exp(-1 / (release * pcm->rate)));
   float g = 1.0f;

@@ -16,9 +16,9 @@ Pcm pcm_silence(int rate, int channels, double seconds);
 void pcm_normalize(Pcm* pcm, float peak);
 // Cuts trailing samples quieter than `floor`, then fades the last `fade` seconds.
 void pcm_trim_tail(Pcm* pcm, float floor, double fade);
-// Holds every sample within `ceiling`: the gain dips smoothly over 1.5 ms
-// ahead of each peak that would pass it and recovers with time constant
-// `release` seconds.
+// Holds every sample, and every peak between samples, within `ceiling`: the
+// gain dips smoothly over 1.5 ms ahead of each peak that would pass it and
+// recovers with time constant `release` seconds.
 void pcm_limit(Pcm* pcm, float ceiling, double release);
 
 // A plain PCM WAVE file, 16 bits, format chunk first.

@@ -31,6 +31,18 @@ double line(MidiTrack* t, int ch, double beat, const std::string& text, int velo
   return beat;
 }
 
+KeyRange line_keys(const std::string& text, int transpose) {
+  KeyRange r{127, 0};
+  MidiTrack scratch;
+  line(&scratch, 0, 0, text, 64, 1, transpose);
+  for (const MidiTrackEvent& e : scratch.events) {
+    if ((e.bytes[0] & 0xF0) != 0x90) continue;
+    r.lowest = std::min<int>(r.lowest, e.bytes[1]);
+    r.highest = std::max<int>(r.highest, e.bytes[1]);
+  }
+  return r;
+}
+
 void chord(MidiTrack* t, int ch, double beat, double length, const std::string& notes,
            int velocity) {
   size_t pos = 0;

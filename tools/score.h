@@ -32,6 +32,11 @@ int key_of(const std::string& name);
 // from `beat`, each note held for `legato` of its length. Returns the end.
 double line(MidiTrack* t, int ch, double beat, const std::string& text, int velocity,
             double legato = 0.95, int transpose = 0);
+// The lowest and highest key of a line written as for line().
+struct KeyRange {
+  int lowest, highest;
+};
+KeyRange line_keys(const std::string& text, int transpose = 0);
 // Every note of "D3 F3 A3" at once.
 void chord(MidiTrack* t, int ch, double beat, double length, const std::string& notes,
            int velocity);

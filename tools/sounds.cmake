@@ -1,16 +1,21 @@
 # The game's six sounds and the MIDI module's test file, each levelled by its
 # EBU R128 loudness; the game itself never measures loudness.
 pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
-add_executable(make_sounds
-  ${CMAKE_CURRENT_LIST_DIR}/make_sounds.cpp
+# The composing, synthesis and levelling code apart from the program, so the
+# sound files' test can measure the parts the music is mixed from.
+add_library(sound_tools STATIC
   ${CMAKE_CURRENT_LIST_DIR}/compose.cpp
   ${CMAKE_CURRENT_LIST_DIR}/compose_music.cpp
   ${CMAKE_CURRENT_LIST_DIR}/effects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loudness.cpp
   ${CMAKE_CURRENT_LIST_DIR}/midi_writer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music_mix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pcm.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/score.cpp)
-target_link_libraries(make_sounds PRIVATE thalryn_core PkgConfig::EBUR128)
+  ${CMAKE_CURRENT_LIST_DIR}/score.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/true_peak.cpp)
+target_link_libraries(sound_tools PUBLIC thalryn_core PkgConfig::EBUR128)
+add_executable(make_sounds ${CMAKE_CURRENT_LIST_DIR}/make_sounds.cpp)
+target_link_libraries(make_sounds PRIVATE sound_tools)
 
 set(THALRYN_SOUND_FILES
   ${CMAKE_BINARY_DIR}/Combat_Skirmish.wav

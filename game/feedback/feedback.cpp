@@ -9,6 +9,7 @@
 #include "game/feedback/forecast.h"
 #include "game/feedback/ground.h"
 #include "game/feedback/help.h"
+#include "game/feedback/key_ticks.h"
 #include "game/feedback/layer_keys.h"
 #include "game/feedback/map_overlay.h"
 #include "game/feedback/notices.h"
@@ -172,6 +173,7 @@ void Feedback_Frame(const GameView& before_orders) {
   else if (keys.any)
     help_shown = false;
   const GameView now = Look_At_Game();
+  Note_Key_Tick_Context(now);
   drew = false;
   if (have_seen) count_blows(seen, before_orders, now);
   // Off, or with nothing to draw on, the layer only keeps up with the game.
@@ -229,6 +231,7 @@ void Feedback_Reset() {
   Tally_Reset();
   have_seen = false;
   Reset_Layer_Keys();
+  Listen_For_Key_Ticks();
 }
 
 bool Feedback_Playback_Running() { return enabled && Playback_Running(start_clock_count); }

@@ -4,7 +4,8 @@
 // heroes that have acted, the enemy phase played back, blows, falls and
 // level-ups, attack marks with a forecast, a move's range and way, the
 // threatened tiles, an overview of the whole battlefield, framed panels with
-// numbers and counts, help, and a tally at the end. Tab switches it off and
+// numbers and counts, help, a tally at the end, and a quiet tick the moment
+// an arrow or Enter goes down. Tab switches it off and
 // on (on at start); off, the frame is the game's alone but for the help (F1
 // works in both states) and a short notice that the aids are off.
 #pragma once

@@ -5,15 +5,13 @@
 
 #include "game/game_sounds.h"
 #include "platform/audio.h"
-#include "sound/dsound.h"
+#include "sound/variety.h"
 
 namespace {
 
-void set_volume(int id, int percent) {
-  // A sound that failed to load (-1) has no buffer to set.
-  if (id < 0 || id >= MAX_SOUNDS || !sound_fx[id].sound_buffer) return;
-  plat::buffer_set_volume(sound_fx[id].sound_buffer, Volume_Hundredths_Of_dB(percent));
-}
+// A sound that failed to load (-1) has no buffer and is passed over. The
+// level is the sound's own, so that its variants are counted from it.
+void set_volume(int id, int percent) { DSound_Set_Level(id, Volume_Hundredths_Of_dB(percent)); }
 
 }  // namespace
 
