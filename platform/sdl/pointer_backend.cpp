@@ -19,14 +19,16 @@ bool to_picture(uint32_t sdl_window_id, int32_t x, int32_t y, int32_t* px, int32
 int SDLCALL note_mouse(void*, SDL_Event* event) {
   int32_t x = 0, y = 0;
   switch (event->type) {
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
       // The motion the desktop reports when a window comes under a resting
       // pointer covers no distance.
       if (event->motion.xrel == 0 && event->motion.yrel == 0) break;
       over_window = event->motion.windowID;
-      note_pointer_over(to_picture(event->motion.windowID, event->motion.x, event->motion.y, &x, &y),
-                        x, y);
+      const bool inside =
+          to_picture(event->motion.windowID, event->motion.x, event->motion.y, &x, &y);
+      note_pointer_over(inside, x, y);
       break;
+    }
     case SDL_WINDOWEVENT:
       if (event->window.event == SDL_WINDOWEVENT_LEAVE && event->window.windowID == over_window)
         note_pointer_left();

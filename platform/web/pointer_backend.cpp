@@ -18,7 +18,11 @@ bool to_picture(const EmscriptenMouseEvent* event, int32_t* px, int32_t* py) {
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* event, void*) {
   int32_t x = 0, y = 0;
   switch (type) {
-    case EMSCRIPTEN_EVENT_MOUSEMOVE: note_pointer_over(to_picture(event, &x, &y), x, y); break;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE: {
+      const bool inside = to_picture(event, &x, &y);
+      note_pointer_over(inside, x, y);
+      break;
+    }
     case EMSCRIPTEN_EVENT_MOUSELEAVE: note_pointer_left(); break;
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
       if (event->button == 0 && to_picture(event, &x, &y)) note_click(x, y);
