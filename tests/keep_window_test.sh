@@ -18,13 +18,6 @@ start_xvfb
 export SDL_AUDIODRIVER=dummy
 trap 'kill ${game:-} 2>/dev/null || true; stop_xvfb' EXIT
 
-# Starts the game with the arguments given, its errors in game.log.
-run_game() {
-  ./thalryn "$@" > game.log 2>&1 &
-  game=$!
-  id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
-  xdotool windowfocus "$id" 2>/dev/null || true
-}
 shot() { await_shot "$id" "$shots/$1" "$2" || fail "$1 never showed: $2"; }
 region_md5() { convert "$1" -crop "$2" +repage -depth 8 rgb:- | md5sum; }
 same_region() { [[ "$(region_md5 "$1" "$3")" == "$(region_md5 "$2" "$3")" ]]; }

@@ -17,12 +17,6 @@ start_xvfb
 export SDL_AUDIODRIVER=dummy
 trap 'kill ${game:-} 2>/dev/null || true; stop_xvfb; rm -rf "$work"' EXIT
 
-run_game() {
-  ./thalryn "$@" > game.log 2>&1 &
-  game=$!
-  id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
-  xdotool windowfocus "$id" 2>/dev/null || true
-}
 gold_in() { count_pixels "$1" "$2" "r > 200 && g > 150 && b < 130"; }
 
 # ---- A whole battle: every hero defends, turn after turn, until it is

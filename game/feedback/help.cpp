@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "game/feedback/look.h"
 #include "game/feedback/panel_frames.h"
+#include "game/feedback/sheet.h"
 #include "game/feedback/text_art.h"
 
 namespace feedback {
@@ -16,7 +17,7 @@ constexpr int kLeft = (kBattlefieldWidth - kWidth) / 2;
 constexpr int kTop = (kBattlefieldHeight - kHeight) / 2;
 constexpr int kMargin = 24;
 constexpr int kKeyColumn = 130;  // where the explanations start
-constexpr int kLine = 15;  // as the game spaces its panel lines
+constexpr int kLine = 15;        // as the game spaces its panel lines
 
 struct Line {
   const char* key;  // null: a line of prose
@@ -58,18 +59,8 @@ static_assert(kFirstLineY + static_cast<int>(sizeof kLines / sizeof kLines[0]) *
 look::Painting panel;
 
 bool paint(BOB_TYP* bob) {
-  if (!Create_BOB(bob, kLeft, kTop, kWidth, kHeight, 1, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0, 16))
-    return false;
+  if (!Make_Sheet(bob, kLeft, kTop, kWidth, kHeight, "How to play", kCentred, 14)) return false;
   plat::Surface* s = bob->frames[0];
-  look::fill(s, 0, 0, kWidth, kHeight, look::kEdgeDark);
-  look::fill(s, 1, 1, kWidth - 1, kHeight - 1, look::kGold);
-  look::fill(s, 3, 3, kWidth - 3, kHeight - 3, look::kEdgeDark);
-  look::gradient(s, 4, 4, kWidth - 4, kHeight - 4, look::kPanelTop, look::kPanelBottom);
-  TextArt title;
-  if (Render_Text_Art(&title, "How to play", look::kGold, look::kInk)) {
-    Draw_Text_Art(title, (kWidth - title.width * 2) / 2, 14, 2, s);
-    Destroy_BOB(&title.bob);
-  }
   int y = kFirstLineY;
   for (const Line& line : kLines) {
     if (line.key) {

@@ -4,6 +4,7 @@
 #include "engine/ddraw.h"
 #include "game/feedback/look.h"
 #include "game/feedback/map_overlay.h"
+#include "game/feedback/sheet.h"
 #include "game/feedback/text_art.h"
 
 namespace feedback {
@@ -23,19 +24,9 @@ constexpr int kButtonLeft = 726, kButtonTop = 476, kButtonRight = 790, kButtonBo
 look::Painting picture;
 
 bool paint(const GameView& game, BOB_TYP* bob) {
-  if (!game.terrain ||
-      !Create_BOB(bob, kLeft, kTop, kWidth, kHeight, 1, BOB_VISIBLE, DDSCAPS_SYSTEMMEMORY, 0, 16))
+  if (!game.terrain || !Make_Sheet(bob, kLeft, kTop, kWidth, kHeight, "Battlefield", kMapX, 5))
     return false;
   plat::Surface* s = bob->frames[0];
-  look::fill(s, 0, 0, kWidth, kHeight, look::kEdgeDark);
-  look::fill(s, 1, 1, kWidth - 1, kHeight - 1, look::kGold);
-  look::fill(s, 3, 3, kWidth - 3, kHeight - 3, look::kEdgeDark);
-  look::gradient(s, 4, 4, kWidth - 4, kHeight - 4, look::kPanelTop, look::kPanelBottom);
-  TextArt title;
-  if (Render_Text_Art(&title, "Battlefield", look::kGold, look::kInk)) {
-    Draw_Text_Art(title, kMapX, 5, 2, s);
-    Destroy_BOB(&title.bob);
-  }
   Draw_Text_GDI("Click a place to go there.  M closes.", kMapX + 236, 16, look::kMuted, s);
   for (int row = 0; row < kMapRows; ++row)
     for (int col = 0; col < kMapColumns; ++col) {

@@ -79,6 +79,15 @@ start_game() {
   id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
 }
 
+# Starts the game with the arguments given, as start_game does, for a test
+# that starts it more than once: its own trap ends the last one ($game).
+run_game() {
+  ./thalryn "$@" > game.log 2>&1 &
+  game=$!
+  id=$(find_window "^Thalryn$") || fail "no window named Thalryn appeared"
+  xdotool windowfocus "$id" 2>/dev/null || true
+}
+
 # Prints how many pixels of a region (WxH+X+Y) of a picture pass an awk test
 # on their r, g and b (0 to 255), such as "r > 200 && g < 80"; given several
 # tests, the count of each, on one line.
