@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "platform/input.h"
 #include "platform/main_window.h"
@@ -76,9 +77,21 @@ bool holding_player(int virtual_key) {
   return false;
 }
 
+// A home of the bench's own: a battle or settings kept by whoever runs it
+// would put the resume question, which this player never answers, before
+// the battle.
+void use_own_home() {
+  static char home[] = "/tmp/thalryn-bench-XXXXXX";
+  static const bool made = mkdtemp(home) != nullptr;
+  if (!made) return;
+  setenv("XDG_STATE_HOME", (std::string(home) + "/state").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
+}
+
 bool run_game(plat::KeySource player) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  use_own_home();
   plat::reset_windows();
   plat::set_key_source(player);
   frames_seen = 0;
