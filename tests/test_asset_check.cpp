@@ -16,6 +16,7 @@
 #include "tests/bmp_builder.h"
 #include "tests/support/fifo.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/written.h"
 
 namespace fs = std::filesystem;
 
@@ -42,9 +43,7 @@ class AssetCheck : public ::testing::Test {
     std::FILE* out = std::tmpfile();
     const bool ok = Check_Game_Assets(dirs, out);
     if (playable) *playable = ok;
-    std::rewind(out);
-    std::string text;
-    for (int c; (c = std::fgetc(out)) != EOF;) text += char(c);
+    const std::string text = Written_To(out);
     std::fclose(out);
     return text;
   }

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "support/written.h"
 
 namespace {
 
 std::string contents(std::FILE* f) {
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
+  const std::string text = Written_To(f);
   std::fclose(f);
   return text;
 }

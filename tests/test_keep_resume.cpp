@@ -19,6 +19,7 @@
 #include "game/keep/saved_battle.h"
 #include "game/settings/settings.h"
 #include "support/temp_home.h"
+#include "support/written.h"
 
 using namespace harness;
 namespace fs = std::filesystem;
@@ -34,13 +35,7 @@ std::string read_all(const std::string& path) {
 struct Err {
   std::FILE* f = std::tmpfile();
   ~Err() { std::fclose(f); }
-  std::string text() {
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-    return s;
-  }
+  std::string text() { return Written_To(f); }
   int lines() {
     const std::string s = text();
     return static_cast<int>(std::count(s.begin(), s.end(), '\n'));

@@ -18,6 +18,7 @@
 #include "game/keep/keep.h"
 #include "game/keep/recording_file.h"
 #include "support/temp_home.h"
+#include "support/written.h"
 
 using namespace harness;
 
@@ -35,10 +36,7 @@ void use_calendar(std::time_t (*calendar)()) {
 }
 
 std::string printed(std::FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string s;
-  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+  const std::string s = Written_To(f);
   std::fclose(f);
   return s;
 }

@@ -16,6 +16,7 @@
 #include "game/settings/settings_text.h"
 #include "game/settings/volumes.h"
 #include "support/temp_home.h"
+#include "support/written.h"
 
 using namespace harness;
 namespace fs = std::filesystem;
@@ -28,10 +29,7 @@ std::string read_all(const std::string& path) {
 }
 
 std::string err_text(std::FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string s;
-  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+  const std::string s = Written_To(f);
   std::fclose(f);
   return s;
 }
